@@ -1,0 +1,13 @@
+if(MIRELKAN_SANITIZE STREQUAL "asan")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(MIRELKAN_SANITIZE STREQUAL "tsan")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(MIRELKAN_SANITIZE STREQUAL "fuzz")
+  # Built with clang: libraries get coverage for libFuzzer, fuzz targets link the driver.
+  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(NOT MIRELKAN_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "MIRELKAN_SANITIZE must be empty, asan, tsan or fuzz")
+endif()
