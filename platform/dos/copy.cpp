@@ -1,0 +1,202 @@
+#include "dos/dosfile.hpp"
+
+#include "dos/drives.hpp"
+#include "dos/hostfs.hpp"
+#include "dos/private.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
+
+namespace dos {
+namespace {
+
+constexpr std::size_t kCopyChunk = 64u << 20;
+constexpr std::size_t kFallbackBuffer = 256u << 10;
+constexpr std::string_view kUserPrefix = "user.";
+
+// Closes a descriptor at the end of its scope.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor()
+  {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+bool copyRangeUnavailable(int err)
+{
+  return err == EXDEV || err == ENOSYS || err == EOPNOTSUPP || err == EINVAL || err == EBADF;
+}
+
+APIRET writeAll(int fd, const char* data, std::size_t size)
+{
+  while (size > 0) {
+    ssize_t put = ::write(fd, data, size);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return put < 0 ? errnoToRet(errno) : ERROR_DISK_FULL;
+    data += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return NO_ERROR;
+}
+
+// Copies from the current offsets to the end of the source, in the kernel
+// where the file systems allow it, else through a buffer. `copied` receives
+// the byte count.
+APIRET copyContent(int source, int target, off_t expected, off_t& copied)
+{
+  copied = 0;
+  bool inKernel = true;
+  std::unique_ptr<char[]> buffer;
+  for (;;) {
+    ssize_t moved;
+    if (inKernel) {
+      moved = ::copy_file_range(source, nullptr, target, nullptr, kCopyChunk, 0);
+      // Some file systems answer 0 at once instead of refusing.
+      bool refused = (moved < 0 && copyRangeUnavailable(errno)) || (moved == 0 && copied == 0 && expected > 0);
+      if (refused) {
+        inKernel = false;
+        continue;
+      }
+    } else {
+      if (!buffer) buffer.reset(new char[kFallbackBuffer]);
+      moved = ::read(source, buffer.get(), kFallbackBuffer);
+      if (moved > 0) {
+        APIRET rc = writeAll(target, buffer.get(), static_cast<std::size_t>(moved));
+        if (rc != NO_ERROR) return rc;
+      }
+    }
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved < 0) return errnoToRet(errno);
+    if (moved == 0) return NO_ERROR;
+    copied += moved;
+  }
+}
+
+// Reads a list or a value whose size may change between asking and reading.
+template <typename Read>
+ssize_t readGrowing(std::vector<char>& into, Read read)
+{
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    ssize_t size = read(nullptr, 0);
+    if (size <= 0) return size;
+    into.resize(static_cast<std::size_t>(size));
+    size = read(into.data(), into.size());
+    if (size >= 0 || errno != ERANGE) return size;
+  }
+  errno = ERANGE;
+  return -1;
+}
+
+// Copies the user extended attributes. A target file system that keeps none
+// gets none, and the copy goes on without them.
+APIRET copyUserAttributes(int source, int target)
+{
+  std::vector<char> names;
+  ssize_t listed = readGrowing(names, [&](char* to, std::size_t room) { return ::flistxattr(source, to, room); });
+  if (listed < 0) return errno == ENOTSUP ? NO_ERROR : errnoToRet(errno);
+  std::vector<char> value;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(listed);) {
+    const char* name = names.data() + at;
+    std::string_view view(name);
+    at += view.size() + 1;
+    if (view.substr(0, kUserPrefix.size()) != kUserPrefix) continue;
+    ssize_t size = readGrowing(value, [&](char* to, std::size_t room) { return ::fgetxattr(source, name, to, room); });
+    if (size < 0 && errno == ENODATA) continue;  // removed meanwhile
+    if (size < 0) return errnoToRet(errno);
+    if (::fsetxattr(target, name, value.data(), static_cast<std::size_t>(size), 0) == 0) continue;
+    if (errno == ENOTSUP) return NO_ERROR;
+    return errno == E2BIG ? ERROR_EAS_DIDNT_FIT : errnoToRet(errno);
+  }
+  return NO_ERROR;
+}
+
+bool sameState(const struct stat& a, const struct stat& b)
+{
+  return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Fills the temporary file and gives it the source's metadata; then it only
+// waits to be renamed.
+APIRET fillTemporary(int source, const struct stat& before, int temporary)
+{
+  off_t copied;
+  APIRET rc = copyContent(source, temporary, before.st_size, copied);
+  if (rc != NO_ERROR) return rc;
+  rc = copyUserAttributes(source, temporary);
+  if (rc != NO_ERROR) return rc;
+  struct stat after;
+  if (::fstat(source, &after) != 0) return errnoToRet(errno);
+  if (!sameState(before, after) || copied != before.st_size) return ERROR_SHARING_VIOLATION;
+  if (::fchmod(temporary, before.st_mode & 0777) != 0) return errnoToRet(errno);
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  if (::futimens(temporary, times) != 0) return errnoToRet(errno);
+  if (::fsync(temporary) != 0) return errnoToRet(errno);
+  return NO_ERROR;
+}
+
+// May an existing target be replaced? ENOENT (no target) is fine.
+APIRET checkTarget(int dirFd, const std::string& name, ULONG option)
+{
+  struct stat info;
+  if (::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? NO_ERROR : errnoToRet(errno);
+  if ((option & DCPY_EXISTING) == 0) return ERROR_FILE_EXISTS;
+  if (S_ISDIR(info.st_mode)) return ERROR_ACCESS_DENIED;
+  if (!S_ISLNK(info.st_mode) && isReadOnlyMode(info.st_mode)) return ERROR_ACCESS_DENIED;
+  return NO_ERROR;
+}
+
+APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, ULONG option)
+{
+  Descriptor source;
+  source.fd = ::open(sourceHost.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (source.fd < 0) {
+    if (errno == ENOENT) return notFoundCode(sourceHost);
+    return errno == ELOOP ? ERROR_ACCESS_DENIED : errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+  }
+  struct stat before;
+  if (::fstat(source.fd, &before) != 0) return errnoToRet(errno);
+  if (!S_ISREG(before.st_mode)) return ERROR_ACCESS_DENIED;
+
+  std::string name(hostName(targetHost));
+  if (name.empty()) return ERROR_ACCESS_DENIED;  // the host root
+  Descriptor directory;
+  directory.fd = ::open(hostParent(targetHost).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory.fd < 0) return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+  APIRET rc = checkTarget(directory.fd, name, option);
+  if (rc != NO_ERROR) return rc;
+
+  std::string temporaryName;
+  int temporary = createTemporary(directory.fd, name, 0600, temporaryName);
+  if (temporary < 0) return errnoToRet(errno);
+  rc = fillTemporary(source.fd, before, temporary);
+  // Some file systems report a failed write-back only when the file closes.
+  if (::close(temporary) != 0 && rc == NO_ERROR && errno != EINTR) rc = errnoToRet(errno);
+  if (rc == NO_ERROR && ::renameat(directory.fd, temporaryName.c_str(), directory.fd, name.c_str()) != 0)
+    rc = errnoToRet(errno);
+  if (rc != NO_ERROR) ::unlinkat(directory.fd, temporaryName.c_str(), 0);
+  return rc;
+}
+
+}  // namespace
+}  // namespace dos
+
+// DosCopy
+APIRET DosCopy(PCSZ pszSource, PCSZ pszTarget, ULONG ulOption)
+{
+  if (pszSource == nullptr || pszTarget == nullptr || (ulOption & ~DCPY_EXISTING) != 0) return ERROR_INVALID_PARAMETER;
+  std::string sourceHost, targetHost;
+  APIRET rc = dos::hostPathOf(pszSource, sourceHost);
+  if (rc == NO_ERROR) rc = dos::hostPathOf(pszTarget, targetHost);
+  if (rc == NO_ERROR) rc = dos::copyFile(sourceHost, targetHost, ulOption);
+  DOS_TRACE("copy", "%s -> %s -> %u", pszSource, pszTarget, static_cast<unsigned>(rc));
+  return rc;
+}

@@ -1,0 +1,61 @@
+#include "dos/dosdir.hpp"
+
+#include "dos/drives.hpp"
+#include "dos/private.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+// DosCreateDir
+APIRET DosCreateDir(PCSZ pszDirName, PVOID peaop2)
+{
+  if (pszDirName == nullptr) return ERROR_INVALID_PARAMETER;
+  if (peaop2 != nullptr) return ERROR_EAS_NOT_SUPPORTED;
+  std::string host;
+  APIRET rc = dos::hostPathOf(pszDirName, host);
+  if (rc != NO_ERROR) return rc;
+  if (::mkdir(host.c_str(), 0777) == 0)
+    rc = NO_ERROR;
+  else if (errno == EEXIST)
+    rc = ERROR_ACCESS_DENIED;
+  else if (errno == ENOENT || errno == ENOTDIR)
+    rc = ERROR_PATH_NOT_FOUND;
+  else
+    rc = dos::errnoToRet(errno);
+  DOS_TRACE("dir", "create %s -> %u", pszDirName, static_cast<unsigned>(rc));
+  return rc;
+}
+
+// DosQueryCurrentDisk
+APIRET DosQueryCurrentDisk(PULONG pdisknum, PULONG plogical)
+{
+  if (pdisknum == nullptr || plogical == nullptr) return ERROR_INVALID_PARAMETER;
+  ULONG drives = 0;
+  for (int index = 0; index < 26; ++index)
+    if (!dos::driveRoot(static_cast<char>('A' + index)).empty()) drives |= ULONG{1} << index;
+  *pdisknum = dos::currentDriveNumber();
+  *plogical = drives;
+  return NO_ERROR;
+}
+
+// DosQueryCurrentDir
+APIRET DosQueryCurrentDir(ULONG disknum, PBYTE pBuf, PULONG pcbBuf)
+{
+  if (pcbBuf == nullptr || (pBuf == nullptr && *pcbBuf != 0)) return ERROR_INVALID_PARAMETER;
+  std::string directory;
+  APIRET rc = dos::currentDirectoryOf(disknum, directory);
+  if (rc != NO_ERROR) return rc;
+  ULONG number = disknum == 0 ? dos::currentDriveNumber() : disknum;
+  // A drive whose root is missing has no medium in it.
+  struct stat info;
+  std::string root = dos::driveRoot(static_cast<char>('A' + number - 1));
+  if (::stat(root.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return ERROR_NOT_READY;
+  if (directory.size() + 1 > *pcbBuf) {
+    *pcbBuf = static_cast<ULONG>(directory.size() + 1);
+    return ERROR_BUFFER_OVERFLOW;
+  }
+  std::memcpy(pBuf, directory.c_str(), directory.size() + 1);
+  return NO_ERROR;
+}

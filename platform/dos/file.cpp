@@ -1,0 +1,224 @@
+#include "dos/dosfile.hpp"
+
+#include "dos/drives.hpp"
+#include "dos/hostfs.hpp"
+#include "dos/private.hpp"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dos {
+namespace {
+
+constexpr ULONG kIfExistsBits = 0x000F;
+constexpr ULONG kIfNewBits = 0x00F0;
+constexpr ULONG kAccessBits = 0x0007;
+constexpr ULONG kShareBits = 0x0070;
+constexpr ULONG kDasdFlag = 0x8000;
+constexpr ULONG kGivenAttributes = FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM | FILE_ARCHIVED;
+
+// How many times an open that races with others creating or removing the
+// same file starts over.
+constexpr int kOpenAttempts = 4;
+
+bool toDescriptor(HFILE handle, int& fd)
+{
+  if (handle > static_cast<HFILE>(INT_MAX)) return false;
+  fd = static_cast<int>(handle);
+  return true;
+}
+
+// Gives a file that DosOpen created or replaced its size and attributes.
+// Read-only is set last so that the handle keeps writing.
+APIRET applyCreation(int fd, ULONG size, ULONG attributes)
+{
+  if (size != 0 && ::ftruncate(fd, static_cast<off_t>(size)) != 0) return errnoToRet(errno);
+  if ((attributes & FILE_READONLY) == 0) return NO_ERROR;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || ::fchmod(fd, info.st_mode & 07555) != 0) return errnoToRet(errno);
+  return NO_ERROR;
+}
+
+struct OpenRequest {
+  ULONG ifExists;
+  ULONG ifNew;
+  int flags;
+  bool writes;
+  ULONG size;
+  ULONG attributes;
+};
+
+// Opens an existing file: never truncates one that the layer must refuse.
+APIRET openExisting(int fd, const OpenRequest& request, ULONG& action)
+{
+  struct stat info;
+  if (::fstat(fd, &info) != 0) return errnoToRet(errno);
+  if (request.ifExists == OPEN_ACTION_FAIL_IF_EXISTS) return ERROR_OPEN_FAILED;
+  if (!S_ISREG(info.st_mode)) return ERROR_ACCESS_DENIED;
+  if (request.writes && isReadOnlyMode(info.st_mode)) return ERROR_ACCESS_DENIED;
+  if (request.ifExists == OPEN_ACTION_OPEN_IF_EXISTS) {
+    action = FILE_EXISTED;
+    return NO_ERROR;
+  }
+  if (::ftruncate(fd, 0) != 0) return errnoToRet(errno);
+  action = FILE_TRUNCATED;
+  return applyCreation(fd, request.size, request.attributes);
+}
+
+APIRET openFile(const std::string& host, const OpenRequest& request, int& result, ULONG& action)
+{
+  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+    int fd = ::open(host.c_str(), request.flags);
+    if (fd >= 0) {
+      APIRET rc = openExisting(fd, request, action);
+      if (rc != NO_ERROR) {
+        ::close(fd);
+        return rc;
+      }
+      result = fd;
+      return NO_ERROR;
+    }
+    if (errno != ENOENT) return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+    if (request.ifNew == OPEN_ACTION_FAIL_IF_NEW) {
+      APIRET missing = notFoundCode(host);
+      return missing == ERROR_FILE_NOT_FOUND ? ERROR_OPEN_FAILED : missing;
+    }
+    fd = ::open(host.c_str(), request.flags | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) {
+      APIRET rc = applyCreation(fd, request.size, request.attributes);
+      if (rc != NO_ERROR) {
+        ::close(fd);
+        ::unlink(host.c_str());
+        return rc;
+      }
+      action = FILE_CREATED;
+      result = fd;
+      return NO_ERROR;
+    }
+    // EEXIST: someone created it meanwhile, or it is a dangling symbolic
+    // link; look again.
+    if (errno != EEXIST) return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+  }
+  return ERROR_OPEN_FAILED;
+}
+
+}  // namespace
+}  // namespace dos
+
+// DosOpen
+APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute, ULONG fsOpenFlags,
+               ULONG fsOpenMode, PVOID peaop2)
+{
+  if (pszFileName == nullptr || phf == nullptr || pulAction == nullptr) return ERROR_INVALID_PARAMETER;
+  if (peaop2 != nullptr) return ERROR_EAS_NOT_SUPPORTED;
+  dos::OpenRequest request{};
+  request.ifExists = fsOpenFlags & dos::kIfExistsBits;
+  request.ifNew = fsOpenFlags & dos::kIfNewBits;
+  if ((fsOpenFlags & ~(dos::kIfExistsBits | dos::kIfNewBits)) != 0 || request.ifExists > OPEN_ACTION_REPLACE_IF_EXISTS ||
+      (request.ifNew != OPEN_ACTION_FAIL_IF_NEW && request.ifNew != OPEN_ACTION_CREATE_IF_NEW) ||
+      (request.ifExists == OPEN_ACTION_FAIL_IF_EXISTS && request.ifNew == OPEN_ACTION_FAIL_IF_NEW))
+    return ERROR_INVALID_PARAMETER;
+  if ((ulAttribute & ~dos::kGivenAttributes) != 0) return ERROR_INVALID_PARAMETER;
+  ULONG access = fsOpenMode & dos::kAccessBits;
+  ULONG share = fsOpenMode & dos::kShareBits;
+  if (share < OPEN_SHARE_DENYREADWRITE || share > OPEN_SHARE_DENYNONE || (fsOpenMode & dos::kDasdFlag) != 0)
+    return ERROR_INVALID_PARAMETER;
+  if (access > OPEN_ACCESS_READWRITE) return ERROR_INVALID_ACCESS;
+  // Replacing empties the file, which a handle without write access could
+  // not do.
+  if (access == OPEN_ACCESS_READONLY && request.ifExists == OPEN_ACTION_REPLACE_IF_EXISTS) return ERROR_INVALID_ACCESS;
+
+  std::string host;
+  APIRET rc = dos::hostPathOf(pszFileName, host);
+  if (rc != NO_ERROR) return rc;
+  // Non-blocking so that a pipe or device met on the way cannot hang the
+  // open; it is refused as soon as it is seen. Regular files ignore the flag.
+  int accessFlag = access == OPEN_ACCESS_READONLY ? O_RDONLY : access == OPEN_ACCESS_WRITEONLY ? O_WRONLY : O_RDWR;
+  request.flags = accessFlag | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  request.writes = access != OPEN_ACCESS_READONLY;
+  request.size = cbFile;
+  request.attributes = ulAttribute;
+  int fd = -1;
+  ULONG action = 0;
+  rc = dos::openFile(host, request, fd, action);
+  DOS_TRACE("file", "open %s flags 0x%x mode 0x%x -> %u", pszFileName, static_cast<unsigned>(fsOpenFlags),
+            static_cast<unsigned>(fsOpenMode), static_cast<unsigned>(rc));
+  if (rc != NO_ERROR) return rc;
+  *phf = static_cast<HFILE>(fd);
+  *pulAction = action;
+  return NO_ERROR;
+}
+
+// DosRead
+APIRET DosRead(HFILE hf, PVOID pBuffer, ULONG cbRead, PULONG pcbActual)
+{
+  if (pcbActual == nullptr || (pBuffer == nullptr && cbRead != 0)) return ERROR_INVALID_PARAMETER;
+  int fd;
+  if (!dos::toDescriptor(hf, fd)) return ERROR_INVALID_HANDLE;
+  char* at = static_cast<char*>(pBuffer);
+  ULONG done = 0;
+  while (done < cbRead) {
+    ssize_t got = ::read(fd, at + done, cbRead - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      *pcbActual = done;
+      return dos::errnoToRet(errno);
+    }
+    if (got == 0) break;
+    done += static_cast<ULONG>(got);
+  }
+  *pcbActual = done;
+  return NO_ERROR;
+}
+
+// DosWrite
+APIRET DosWrite(HFILE hf, const void* pBuffer, ULONG cbWrite, PULONG pcbActual)
+{
+  if (pcbActual == nullptr || (pBuffer == nullptr && cbWrite != 0)) return ERROR_INVALID_PARAMETER;
+  int fd;
+  if (!dos::toDescriptor(hf, fd)) return ERROR_INVALID_HANDLE;
+  const char* at = static_cast<const char*>(pBuffer);
+  ULONG done = 0;
+  while (done < cbWrite) {
+    ssize_t put = ::write(fd, at + done, cbWrite - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      *pcbActual = done;
+      return put < 0 ? dos::errnoToRet(errno) : ERROR_DISK_FULL;
+    }
+    done += static_cast<ULONG>(put);
+  }
+  *pcbActual = done;
+  return NO_ERROR;
+}
+
+// DosClose
+APIRET DosClose(HFILE hf)
+{
+  int fd;
+  if (!dos::toDescriptor(hf, fd)) return ERROR_INVALID_HANDLE;
+  // Linux has released the descriptor also when close reports EINTR.
+  if (::close(fd) != 0 && errno != EINTR) return dos::errnoToRet(errno);
+  return NO_ERROR;
+}
+
+// DosDelete
+APIRET DosDelete(PCSZ pszFile)
+{
+  if (pszFile == nullptr) return ERROR_INVALID_PARAMETER;
+  std::string host;
+  APIRET rc = dos::hostPathOf(pszFile, host);
+  if (rc != NO_ERROR) return rc;
+  struct stat info;
+  if (::lstat(host.c_str(), &info) != 0)
+    return errno == ENOENT ? dos::notFoundCode(host) : errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : dos::errnoToRet(errno);
+  if (S_ISDIR(info.st_mode)) return ERROR_ACCESS_DENIED;
+  if (S_ISREG(info.st_mode) && dos::isReadOnlyMode(info.st_mode)) return ERROR_ACCESS_DENIED;
+  rc = ::unlink(host.c_str()) == 0 ? NO_ERROR : errno == ENOENT ? dos::notFoundCode(host) : dos::errnoToRet(errno);
+  DOS_TRACE("file", "delete %s -> %u", pszFile, static_cast<unsigned>(rc));
+  return rc;
+}

@@ -1,0 +1,141 @@
+// Feeds arbitrary bytes to the profile reader as the profile file's content.
+// An input whose first byte is 0xE0 or more stands for the rest of it
+// repeated 8 to 256 times, so that short inputs reach lines far longer than
+// the 255 bytes at which the reader cuts them.
+//
+// Besides crashes and leaks it checks the lines against an independent reading
+// of the same bytes: a C line buffer of 256 bytes filled by fgets, cut at its
+// first zero byte, with "=" read as a blank and the first two words taken.
+// Then it updates a key and saves, and checks that the file holds the lines in
+// the form they are written.
+#include "profile/iniFile.hpp"
+
+#include "dos/drives.hpp"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The profile's place: a directory of its own, removed when the run ends.
+class FuzzDirectory {
+public:
+  FuzzDirectory() {
+    const char* base = std::getenv("TMPDIR");
+    directory_ = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                 "/mk-fuzz-profile-XXXXXX";
+    if (::mkdtemp(directory_.data()) == nullptr)
+      std::abort();
+    char* real = ::realpath(directory_.c_str(), nullptr);
+    directory_ = real;
+    std::free(real);
+    profile_ = directory_ + "/FUZZ.INI";
+  }
+  ~FuzzDirectory() {
+    std::remove(profile_.c_str());
+    ::rmdir(directory_.c_str());
+  }
+  const std::string& profile() const { return profile_; }
+
+private:
+  std::string directory_;
+  std::string profile_;
+};
+
+const std::string& profileHostPath() {
+  static const FuzzDirectory directory;
+  return directory.profile();
+}
+
+void writeFile(const std::string& host, const std::string& bytes) {
+  std::FILE* file = std::fopen(host.c_str(), "wb");
+  if (file == nullptr)
+    std::abort();
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+    std::abort();
+  std::fclose(file);
+}
+
+std::string readFile(const std::string& host) {
+  std::ifstream file(host, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// The reference reading. A carriage return before a line feed belongs to the
+// line end, as a text-mode read gives it.
+std::vector<std::pair<IString, IString>> referenceLines(std::string bytes) {
+  for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;)
+    bytes.erase(at, 1);
+  std::vector<std::pair<IString, IString>> lines;
+  if (bytes.empty())
+    return lines;
+  std::FILE* stream = ::fmemopen(bytes.data(), bytes.size(), "r");
+  if (stream == nullptr)
+    std::abort();
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, stream) != nullptr) {
+    IString piece(buffer);
+    piece.change("=", " ");
+    lines.emplace_back(piece.word(1), piece.word(2));
+  }
+  std::fclose(stream);
+  return lines;
+}
+
+std::string contentOf(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  if (size == 0 || data[0] < 0xE0)
+    return bytes;
+  std::string content;
+  for (int copy = 0; copy < (data[0] - 0xDF) * 8; ++copy)
+    content.append(bytes, 1);
+  return content;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string& host = profileHostPath();
+  const std::string content = contentOf(data, size);
+  writeFile(host, content);
+  const auto expected = referenceLines(content);
+
+  iniFile profile(IString(dos::driveFormOfHost(host)));
+  std::size_t count = 0;
+  for (const IniLine* line = profile.lines; line != nullptr; line = line->next, ++count) {
+    if (count >= expected.size() || *line->key != expected[count].first ||
+        *line->value != expected[count].second)
+      std::abort();
+  }
+  if (count != expected.size())
+    std::abort();
+
+  IString value("sentinel");
+  if (profile.returnValue("Mirelkan", "SortBy", &value) == 0 && value != "sentinel")
+    std::abort();
+  profile.isYes("Mirelkan", "ShowBytes");
+  profile.update("Mirelkan", "SortBy", "Name");
+  if (profile.saveNow() != 1)
+    std::abort();
+
+  std::string written;
+  for (const IniLine* line = profile.lines; line != nullptr; line = line->next) {
+    written += line->key->stdString();
+    if (line->key->charAt(1) != '[')
+      written += "=" + line->value->stdString();
+    written += '\n';
+  }
+  if (readFile(host) != written)
+    std::abort();
+  return 0;
+}
