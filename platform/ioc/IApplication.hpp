@@ -1,0 +1,13 @@
+// IApplication: access to the running application.
+#pragma once
+
+class ICurrentApplication;
+
+class IApplication {
+public:
+  // The application that runs this process; made on first use. Call it
+  // first on the thread that is to be the user-interface thread.
+  static ICurrentApplication& current();
+
+  IApplication() = delete;
+};

@@ -1,0 +1,46 @@
+// IStaticText: a line of text that the user cannot edit: status lines,
+// title lines and info lines.
+//
+// setText may be called at a high rate from any thread. From another thread
+// it does not wait: the text is queued, and while it still waits a newer
+// text from the same thread replaces it, so the newest text always shows and
+// the thread's other window calls keep their order. text() answers the
+// bytes exactly as set.
+#pragma once
+
+#include "ioc/IColor.hpp"
+#include "ioc/IRectangle.hpp"
+#include "ioc/IString.hpp"
+#include "ioc/IWindow.hpp"
+
+class IStaticText : public IWindow {
+public:
+  enum ColorArea { foreground, background };
+
+  class Style {
+  public:
+    constexpr explicit Style(unsigned long bits) noexcept : bits_(bits) {}
+    constexpr unsigned long asUnsignedLong() const noexcept { return bits_; }
+    friend constexpr Style operator|(Style a, Style b) noexcept { return Style(a.bits_ | b.bits_); }
+    friend constexpr bool operator==(Style, Style) noexcept = default;
+
+  private:
+    unsigned long bits_;
+  };
+
+  // Visible with its parent, the text at the left, at the bottom of the window.
+  static const Style classDefaultStyle;
+  static Style defaultStyle() noexcept { return classDefaultStyle; }
+
+  IStaticText(unsigned long id, IWindow* parent, IWindow* owner,
+              const IRectangle& rectangle = IRectangle(), const Style& style = defaultStyle());
+  ~IStaticText() override;
+
+  IStaticText& setText(const char* text);
+  IString text() const;
+
+  IStaticText& setColor(ColorArea area, const IColor& color);
+  IColor color(ColorArea area) const;
+};
+
+inline constexpr IStaticText::Style IStaticText::classDefaultStyle{0x80000000UL};

@@ -1,0 +1,5 @@
+#include "ioc/IThreadFn.hpp"
+
+IThreadFn::IThreadFn() noexcept = default;
+
+IThreadFn::~IThreadFn() = default;

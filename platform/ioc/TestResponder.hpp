@@ -1,0 +1,54 @@
+// TestResponder: the test seam of the class library. The program never
+// includes this header.
+//
+// A test installs a responder that answers every message box the moment it
+// is shown, on the user-interface thread, and finds each box in a log with
+// its text, title and style. The box itself is real: it is built, shown and
+// answered by pressing its button, as the user would, so the answer takes
+// the same road back to the caller as the user's would.
+#pragma once
+
+#include "ioc/IMessageBox.hpp"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class IWindow;
+
+struct MessageBoxRecord {
+  std::size_t index = 0;      // place in the log, from 0
+  IWindow* owner = nullptr;   // none for a box without owner
+  std::string title;          // as shown: the owner's frame title when none was set
+  bool titleSet = false;
+  std::string text;
+  IMessageBox::Style style{0};
+  std::vector<IMessageBox::Response> buttons;  // as the style gives them
+  IMessageBox::Response defaultButton = IMessageBox::unknown;
+  std::thread::id caller;     // the thread that asked and waits
+  bool shownForOtherThread = false;
+};
+
+class TestResponder {
+public:
+  // Answers a box; nullopt leaves it open (answer it later with answer()).
+  using MessageBoxAnswer = std::function<std::optional<IMessageBox::Response>(const MessageBoxRecord&)>;
+
+  static void setMessageBoxAnswer(MessageBoxAnswer answer);
+  // Removes the responder and empties the log. After a message loop has
+  // ended, also lets other threads' window calls through again, as before
+  // the first loop, so that one process can run many tests.
+  static void reset();
+
+  static std::vector<MessageBoxRecord> messageBoxes();
+  static std::size_t openMessageBoxCount();
+  // Presses the button of the box with this log index; false when that box
+  // is no longer open. A response the box has no button for closes it with
+  // the answer unknown.
+  static bool answer(std::size_t index, IMessageBox::Response response);
+
+  TestResponder() = delete;
+};
