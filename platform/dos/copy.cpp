@@ -124,8 +124,13 @@ bool sameState(const struct stat& a, const struct stat& b)
 }
 
 // Fills the temporary file and gives it the source's metadata; then it only
-// waits to be renamed.
-APIRET fillTemporary(int source, const struct stat& before, int temporary)
+// waits to be renamed. When it is to replace an existing target, its content
+// is forced to the medium first, so that not even a power failure can leave
+// the old target's name on a file whose data never arrived. A new target has
+// no old content to lose; it is written back as any other file, as cp does,
+// which keeps a commit of thousands of new files from waiting on the disk for
+// each one.
+APIRET fillTemporary(int source, const struct stat& before, int temporary, bool replacing)
 {
   off_t copied;
   APIRET rc = copyContent(source, temporary, before.st_size, copied);
@@ -138,16 +143,19 @@ APIRET fillTemporary(int source, const struct stat& before, int temporary)
   if (::fchmod(temporary, before.st_mode & 0777) != 0) return errnoToRet(errno);
   const struct timespec times[2] = {before.st_atim, before.st_mtim};
   if (::futimens(temporary, times) != 0) return errnoToRet(errno);
-  if (::fsync(temporary) != 0) return errnoToRet(errno);
+  if (replacing && ::fsync(temporary) != 0) return errnoToRet(errno);
   return NO_ERROR;
 }
 
 // May an existing target be replaced? ENOENT (no target) is fine.
-APIRET checkTarget(int dirFd, const std::string& name, ULONG option)
+// `replacing` tells whether there is a target.
+APIRET checkTarget(int dirFd, const std::string& name, ULONG option, bool& replacing)
 {
   struct stat info;
+  replacing = false;
   if (::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT ? NO_ERROR : errnoToRet(errno);
+  replacing = true;
   if ((option & DCPY_EXISTING) == 0) return ERROR_FILE_EXISTS;
   if (S_ISDIR(info.st_mode)) return ERROR_ACCESS_DENIED;
   if (!S_ISLNK(info.st_mode) && isReadOnlyMode(info.st_mode)) return ERROR_ACCESS_DENIED;
@@ -171,13 +179,14 @@ APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, UL
   Descriptor directory;
   directory.fd = ::open(hostParent(targetHost).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory.fd < 0) return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
-  APIRET rc = checkTarget(directory.fd, name, option);
+  bool replacing = false;
+  APIRET rc = checkTarget(directory.fd, name, option, replacing);
   if (rc != NO_ERROR) return rc;
 
   std::string temporaryName;
   int temporary = createTemporary(directory.fd, name, 0600, temporaryName);
   if (temporary < 0) return errnoToRet(errno);
-  rc = fillTemporary(source.fd, before, temporary);
+  rc = fillTemporary(source.fd, before, temporary, replacing);
   // Some file systems report a failed write-back only when the file closes.
   if (::close(temporary) != 0 && rc == NO_ERROR && errno != EINTR) rc = errnoToRet(errno);
   if (rc == NO_ERROR && ::renameat(directory.fd, temporaryName.c_str(), directory.fd, name.c_str()) != 0)
