@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <string_view>
 #include <vector>
 
 namespace dos {
@@ -14,31 +15,51 @@ namespace {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
-// Splits at both separators, drops "" and ".", resolves ".." without ever
-// leaving the start (the drive's root). Appends to `parts`.
-void appendComponents(const std::string& text, std::vector<std::string>& parts)
+// Appends the components of `text` to `out`, a host path without a trailing
+// slash. Both separators split; "" and "." are dropped; ".." removes the last
+// component but never one of the first `floor` bytes (the drive's root).
+// Answers false for a component longer than a name may be.
+bool appendComponents(std::string_view text, std::string& out, std::size_t floor)
 {
   std::size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && isSeparator(text[i])) ++i;
     std::size_t start = i;
     while (i < text.size() && !isSeparator(text[i])) ++i;
-    std::string part = text.substr(start, i - start);
+    std::string_view part = text.substr(start, i - start);
     if (part.empty() || part == ".") continue;
     if (part == "..") {
-      if (!parts.empty()) parts.pop_back();
+      std::size_t slash = out.rfind('/');
+      out.resize(slash == std::string::npos || slash < floor ? floor : slash);
       continue;
     }
-    parts.push_back(std::move(part));
+    if (part.size() > kMaxComponent) return false;
+    out += '/';
+    out += part;
   }
+  return true;
 }
 
 std::string lexicalHostPath(const std::string& host)
 {
-  std::vector<std::string> parts;
-  appendComponents(host, parts);
   std::string out;
-  for (const std::string& part : parts) out += "/" + part;
+  out.reserve(host.size());
+  // A component too long for a name stays in: this only tidies a host path.
+  std::size_t i = 0;
+  while (i < host.size()) {
+    while (i < host.size() && host[i] == '/') ++i;
+    std::size_t start = i;
+    while (i < host.size() && host[i] != '/') ++i;
+    std::string_view part(host.data() + start, i - start);
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      std::size_t slash = out.rfind('/');
+      out.resize(slash == std::string::npos ? 0 : slash);
+      continue;
+    }
+    out += '/';
+    out += part;
+  }
   return out.empty() ? "/" : out;
 }
 
@@ -146,9 +167,9 @@ APIRET currentDirectoryOf(ULONG number, std::string& directory)
 APIRET hostPathOf(const char* path, std::string& host)
 {
   if (path == nullptr || *path == '\0') return ERROR_INVALID_NAME;
-  std::string text(path);
+  std::string_view text(path);
   int index;
-  std::string rest;
+  std::string_view rest;
   if (text.size() >= 2 && text[1] == ':') {
     unsigned char letter = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(text[0])));
     if (letter < 'A' || letter > 'Z') return ERROR_INVALID_DRIVE;
@@ -161,19 +182,16 @@ APIRET hostPathOf(const char* path, std::string& host)
   const std::string& root = driveMap().roots[index];
   if (root.empty()) return ERROR_INVALID_DRIVE;
 
-  std::vector<std::string> parts;
+  // The drive's root is the floor that ".." never goes below.
+  std::string out = root == "/" ? "" : root;
+  out.reserve(out.size() + rest.size() + 1);
+  std::size_t floor = out.size();
   if (rest.empty() || !isSeparator(rest[0])) {
     std::string current;
     if (currentDirectoryOf(static_cast<ULONG>(index + 1), current) != NO_ERROR) return ERROR_INVALID_DRIVE;
-    appendComponents(current, parts);
+    if (!appendComponents(current, out, floor)) return ERROR_FILENAME_EXCED_RANGE;
   }
-  appendComponents(rest, parts);
-
-  std::string out = root == "/" ? "" : root;
-  for (const std::string& part : parts) {
-    if (part.size() > kMaxComponent) return ERROR_FILENAME_EXCED_RANGE;
-    out += "/" + part;
-  }
+  if (!appendComponents(rest, out, floor)) return ERROR_FILENAME_EXCED_RANGE;
   if (out.empty()) out = "/";
   if (out.size() > kMaxHostPath) return ERROR_FILENAME_EXCED_RANGE;
   host = std::move(out);
