@@ -1,0 +1,192 @@
+// The commit against `cp -a`: 2,000 files of 4 KiB in 20 directories and 20
+// files of 20 MiB, committed into an empty partner, as the program commits
+// (a worker thread, the info line written after every entry, the message
+// loop running on the main thread), and copied by `cp -a` in the same run.
+// Each round starts with the page cache warm and the disk written back, so
+// neither run pays for what the other left dirty.
+//
+// The goal is a commit within 1.3 times the time of `cp -a`. The commit
+// copies each file to a temporary file, flushes it to the disk and renames
+// it, so that no target is ever half written; `cp -a` flushes nothing. The
+// time of `cp -a` followed by `sync` is printed beside it for that reason.
+#include "engine/sync2.hpp"
+
+#include "ioc/IApplication.hpp"
+#include "ioc/ICurrentApplication.hpp"
+#include "ioc/IFrameWindow.hpp"
+#include "ioc/IStaticText.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRounds = 3;
+constexpr int kDirectories = 20;
+constexpr int kSmallPerDirectory = 100;
+constexpr std::size_t kSmallBytes = 4 << 10;
+constexpr int kLarge = 20;
+constexpr std::size_t kLargeBytes = 20 << 20;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Content that no file system can fold: a xorshift stream.
+void writeRandomFile(const fs::path& path, std::size_t size, std::uint64_t& state)
+{
+  std::vector<std::uint64_t> words(size / sizeof(std::uint64_t));
+  for (std::uint64_t& word : words) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    word = state;
+  }
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(size));
+}
+
+void makeSource(const fs::path& source)
+{
+  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  for (int d = 0; d < kDirectories; ++d) {
+    char directory[16];
+    std::snprintf(directory, sizeof directory, "D%02d", d);
+    fs::create_directories(source / directory);
+    for (int f = 0; f < kSmallPerDirectory; ++f) {
+      char name[16];
+      std::snprintf(name, sizeof name, "F%03d.DAT", f);
+      writeRandomFile(source / directory / name, kSmallBytes, state);
+    }
+  }
+  for (int f = 0; f < kLarge; ++f) {
+    char name[16];
+    std::snprintf(name, sizeof name, "BIG%02d.BIN", f);
+    writeRandomFile(source / name, kLargeBytes, state);
+  }
+}
+
+bool runCopyProgram(const fs::path& source, const fs::path& target)
+{
+  std::string program = "cp";
+  std::string archive = "-a";
+  std::string from = source.string();
+  std::string to = target.string();
+  char* argv[] = {program.data(), archive.data(), from.data(), to.data(), nullptr};
+  pid_t child = -1;
+  if (::posix_spawnp(&child, "cp", nullptr, nullptr, argv, environ) != 0) return false;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct CommitRun {
+  double seconds = 0;
+  LONG entries = 0;
+  LONG copied = 0;
+};
+
+CommitRun runCommit(const fs::path& source, const fs::path& target)
+{
+  IFrameWindow frame(1);
+  IStaticText info(2, &frame, &frame);
+  YSyncChain chain{IString()};
+  chain.flags = flagAutoMakeDir;
+  chain.make_chain(IString(dos::driveFormOfHost(source.string())), IString(dos::driveFormOfHost(target.string())),
+                   IString());
+  chain.attachFrame(&frame);
+  chain.attachInfo(&info);
+
+  CommitRun run;
+  run.entries = chain.QueryNumberOfItems();
+  const Clock::time_point start = Clock::now();
+  std::thread worker([&] {
+    chain.Commit();
+    run.seconds = secondsSince(start);
+    frame.close();
+  });
+  IApplication::current().run();
+  worker.join();
+  for (const ChainEntry* entry = chain.first; entry; entry = entry->next) {
+    if (entry->state == stCopied) ++run.copied;
+  }
+  return run;
+}
+
+double median(std::vector<double> values)
+{
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string base = argc > 1 ? argv[1] : (tmp && *tmp ? tmp : "/tmp");
+  std::string pattern = base + "/commit-bench-XXXXXX";
+  if (!::mkdtemp(pattern.data())) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  const fs::path root = fs::canonical(pattern);
+  const fs::path source = root / "source";
+  IApplication::current();
+  makeSource(source);
+  std::printf("commit of %d files of %zu KiB and %d files of %zu MiB into an empty partner, under %s\n",
+              kDirectories * kSmallPerDirectory, kSmallBytes >> 10, kLarge, kLargeBytes >> 20, root.c_str());
+
+  std::vector<double> copyTimes, copySyncTimes, commitTimes;
+  bool complete = true;
+  for (int round = 0; round < kRounds; ++round) {
+    ::sync();
+    Clock::time_point start = Clock::now();
+    if (!runCopyProgram(source, root / "by-cp")) complete = false;
+    copyTimes.push_back(secondsSince(start));
+    ::sync();
+    copySyncTimes.push_back(secondsSince(start));
+
+    fs::create_directories(root / "by-commit");
+    ::sync();
+    const CommitRun run = runCommit(source, root / "by-commit");
+    commitTimes.push_back(run.seconds);
+    if (run.copied != run.entries || run.entries != kDirectories * kSmallPerDirectory + kLarge) complete = false;
+    std::printf("round %d: cp -a %.3f s (with sync %.3f s), commit %.3f s, %d of %d entries copied\n", round + 1,
+                copyTimes.back(), copySyncTimes.back(), run.seconds, static_cast<int>(run.copied),
+                static_cast<int>(run.entries));
+    fs::remove_all(root / "by-cp");
+    fs::remove_all(root / "by-commit");
+  }
+  fs::remove_all(root);
+
+  const double copy = median(copyTimes);
+  const double copySync = median(copySyncTimes);
+  const double commit = median(commitTimes);
+  std::printf("median: cp -a %.3f s, cp -a + sync %.3f s, commit %.3f s\n", copy, copySync, commit);
+  std::printf("ratio commit / cp -a: %.2f (goal at most 1.30); commit / (cp -a + sync): %.2f\n", commit / copy,
+              commit / copySync);
+  if (!complete) {
+    std::printf("NOT COMPLETE: a copy failed\n");
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,196 @@
+// The commit: the partner directories that the entries need, this side's
+// pair control file, then the copies to the partner and the deletions on
+// this side, with the progress in the info line.
+#include "engine/sync2.hpp"
+
+#include "engine/eas.hpp"
+#include "ioc/IMessageBox.hpp"
+#include "ioc/IStaticText.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The directory search of the existence test also admits hidden and system
+// directories: here every directory whose name begins with a dot is hidden,
+// and a partner root such as "C:\home\me\.mirror" exists although a search
+// for ordinary directories would not report it, which would ask for (and
+// fail to make) a directory that is there.
+constexpr ULONG kDirectoryMask = MUST_HAVE_DIRECTORY | FILE_DIRECTORY | FILE_HIDDEN | FILE_SYSTEM;
+
+constexpr char kPairControlFile[] = "TOLVARN.PAR";
+
+// The byte counts are kept in 128 bits: sizes are 64-bit here, and no sum of
+// them, nor done x 100, can wrap.
+using Wide = unsigned __int128;
+
+ULONGLONG clampToCount(Wide value) noexcept
+{
+  constexpr Wide highest = static_cast<ULONGLONG>(-1);
+  return value > highest ? static_cast<ULONGLONG>(-1) : static_cast<ULONGLONG>(value);
+}
+
+// "A:" names a drive, whose directory the copies into the root use as "A:\".
+bool isBareDrive(const IString& path) noexcept { return path.length() == 2 && path.charAt(2) == ':'; }
+
+bool hasWildcard(const IString& name) noexcept { return name.indexOf('*') != 0 || name.indexOf('?') != 0; }
+
+// The last component of a path, the part a directory search matches.
+IString lastComponent(const IString& path)
+{
+  const std::size_t separator = path.lastIndexOf('\\');
+  return separator == 0 ? path : path.subString(separator + 1);
+}
+
+// True exactly when a directory of this path exists. A host name may hold
+// "*" or "?", which the search would take for wildcards and so find another
+// directory; then the matches are searched for the exact name.
+bool directoryExists(const IString& directory)
+{
+  IString spec(directory);
+  if (isBareDrive(spec)) spec += '\\';
+  HDIR handle = HDIR_CREATE;
+  ULONG found = 1;
+  FILEFINDBUF3 record;
+  APIRET rc = DosFindFirst(spec, &handle, kDirectoryMask, &record, sizeof record, &found, FIL_STANDARD);
+  if (rc != NO_ERROR) return false;
+  const IString name = lastComponent(spec);
+  if (hasWildcard(name)) {
+    while (rc == NO_ERROR && name != record.achName) {
+      found = 1;
+      rc = DosFindNext(handle, &record, sizeof record, &found);
+    }
+  }
+  DosFindClose(handle);
+  return rc == NO_ERROR;
+}
+
+IString directoryOf(const IString& root, const IString& subDir)
+{
+  if (subDir.empty()) return root;
+  return root + '\\' + subDir;
+}
+
+IString fileOf(const IString& root, const ChainEntry& entry)
+{
+  return directoryOf(root, entry.subDir) + '\\' + entry.name;
+}
+
+// The attributes of the source directory go onto the directory just made;
+// a refusal stops the copying for that directory without a word.
+void copyDirectoryAttributes(const IString& source, const IString& created)
+{
+  FileEA attributes(source);
+  attributes.WriteEAs(created);
+}
+
+bool askToCreate(IWindow* owner, const IString& directory)
+{
+  const IString question = IString("ﾃﾞｨﾚｸﾄﾘｰ ") + directory + " は存在しません。`\n作成しますか?";
+  IMessageBox box(owner);
+  const IMessageBox::Style style = IMessageBox::queryIcon | IMessageBox::defButton1 | IMessageBox::yesNoButton |
+                                   IMessageBox::applicationModal | IMessageBox::moveable;
+  // A box that can no longer be answered (the window has closed) creates
+  // nothing, as No does.
+  return box.show(question, style) == IMessageBox::yes;
+}
+
+IString progressText(Wide done, Wide total, Wide remaining)
+{
+  // With a total of 0 every counted entry has size 0: no byte remains, so
+  // the whole of it is done.
+  const Wide percent = total == 0 ? 100 : done * 100 / total;
+  char number[8];
+  std::snprintf(number, sizeof number, "% 3ld", static_cast<long>(percent));
+  return IString("ｺﾐｯﾄ中 ") + number + "％終了：残りバイト数[" + YSyncChain::addComma(clampToCount(remaining)) + "]";
+}
+
+}  // namespace
+
+// The directory step and the copy step strip the roots in place for every
+// entry they handle, and the pair control file strips the own root, so the
+// partner root written into that file has the form the chain holds then.
+int YSyncChain::Commit()
+{
+  Wide total = 0;
+  for (ChainEntry* entry = first; entry; entry = entry->next) {
+    if (entry->state == stNone) continue;
+    dir1.strip('\\');
+    dir2.strip('\\');
+    const IString source = directoryOf(dir1, entry->subDir);
+    const IString target = directoryOf(dir2, entry->subDir);
+    total += entry->mine.cbFile;
+    if (directoryExists(target)) continue;
+
+    bool create = (flags & flagAutoMakeDir) != 0;
+    if (!create && frame) create = askToCreate(frame, target);
+    if (!create) continue;
+
+    const bool withAttributes = (flags & flagCopySubDirEA) != 0;
+    // The drive's root (positions 1 to 3) is never made; every level below
+    // it is tried from the left, and a level that exists simply fails.
+    for (std::size_t separator = target.indexOf('\\', 4); separator != 0;
+         separator = target.indexOf('\\', separator + 1)) {
+      const IString part = target.subString(1, separator - 1);
+      if (DosCreateDir(part, nullptr) != NO_ERROR || !withAttributes) continue;
+      copyDirectoryAttributes(source, part);
+      if (info) info->setText(IString("ﾃﾞｨﾚｸﾄﾘｰ:") + target + "を作成しました");
+    }
+    if (DosCreateDir(target, nullptr) == NO_ERROR && withAttributes) copyDirectoryAttributes(source, target);
+  }
+
+  if ((flags & flagMakePareFile) != 0) {
+    dir1.strip('\\');
+    const IString path = dir1 + '\\' + kPairControlFile;
+    HFILE file = 0;
+    ULONG action = 0;
+    APIRET rc = DosOpen(path, &file, &action, 0, FILE_READONLY | FILE_HIDDEN,
+                        OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS,
+                        OPEN_SHARE_DENYWRITE | OPEN_ACCESS_WRITEONLY, nullptr);
+    // A read-only pair control file is the one an earlier commit left: it
+    // stays as it is, and its refusal is passed over without a word.
+    bool report = rc != NO_ERROR && rc != ERROR_ACCESS_DENIED;
+    if (rc == NO_ERROR) {
+      // The partner root and its terminating zero, which c_str() carries.
+      const ULONG length = static_cast<ULONG>(dir2.length() + 1);
+      ULONG written = 0;
+      rc = DosWrite(file, dir2.c_str(), length, &written);
+      if (rc == NO_ERROR && written != length) rc = ERROR_DISK_FULL;
+      const APIRET closed = DosClose(file);
+      if (rc == NO_ERROR) rc = closed;
+      // A file that opened but could not be written whole (a full disk)
+      // names no usable partner, and as it is read-only now no later commit
+      // replaces it: the user is told of it as of a refused open.
+      report = rc != NO_ERROR;
+    }
+    if (report) {
+      const IString message = IString("ﾍﾟｱ･ｺﾝﾄﾛｰﾙ･ﾌｧｲﾙ\n") + path + " が\nオープンできませんでした。\nrc = " +
+                              IString(static_cast<long>(rc));
+      IMessageBox box(frame);
+      box.show(message, IMessageBox::errorIcon | IMessageBox::okButton | IMessageBox::applicationModal);
+    }
+  }
+
+  Wide done = 0;
+  Wide remaining = total;
+  for (ChainEntry* entry = first; entry; entry = entry->next) {
+    if (cancel.load(std::memory_order_relaxed) != 0) return 0;
+    dir1.strip('\\');
+    dir2.strip('\\');
+    const IString source = fileOf(dir1, *entry);
+    if (entry->state == stSelected || entry->state == stDelete) {
+      if (entry->state == stSelected) {
+        const IString target = fileOf(dir2, *entry);
+        entry->state = DosCopy(source, target, DCPY_EXISTING) == NO_ERROR ? stCopied : stCopyFailed;
+      } else {
+        entry->state = DosDelete(source) == NO_ERROR ? stDeleted : stDeleteFailed;
+      }
+      const Wide size = entry->mine.cbFile;
+      remaining -= size;
+      done += size;
+    }
+    if (info) info->setText(progressText(done, total, remaining));
+  }
+  return 1;
+}

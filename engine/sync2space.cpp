@@ -1,0 +1,76 @@
+// The free-space check and the summary line: how far the partner's file
+// system fills while the selected copies run in chain order, and whether
+// that fits.
+#include "engine/sync2.hpp"
+
+#include "ioc/IColor.hpp"
+#include "ioc/IStaticText.hpp"
+
+#include <limits>
+
+namespace {
+
+// The running sums are kept exact in 128 bits (100,000 sizes of up to 2^64
+// cannot overflow them) and stored clamped to the 64-bit members, so no sum
+// of sizes, however large, wraps into a wrong sign.
+using Wide = __int128;
+
+LONGLONG clampToMember(Wide value) noexcept
+{
+  constexpr Wide high = std::numeric_limits<LONGLONG>::max();
+  constexpr Wide low = std::numeric_limits<LONGLONG>::min();
+  if (value > high) return std::numeric_limits<LONGLONG>::max();
+  if (value < low) return std::numeric_limits<LONGLONG>::min();
+  return static_cast<LONGLONG>(value);
+}
+
+// Free bytes of the file system that holds the partner root, or of its
+// nearest existing ancestor (a commit creates a missing root). When even
+// that cannot be queried (a drive that is not mapped), the copies could not
+// go anywhere: the space counts as 0, so any peak shows as a shortfall
+// rather than as room that nobody has measured.
+ULONGLONG freeBytesOf(const IString& partnerRoot) noexcept
+{
+  FSALLOCATE allocation{};
+  if (DosQueryFSInfoOfPath(partnerRoot, FSIL_ALLOC, &allocation, sizeof allocation) != NO_ERROR) return 0;
+  return ULONGLONG{allocation.cUnitAvail} * allocation.cSectorUnit * allocation.cbSector;
+}
+
+}  // namespace
+
+LONGLONG YSyncChain::notEnough()
+{
+  Wide running = 0;
+  Wide highest = 0;
+  for (const ChainEntry* entry = first; entry; entry = entry->next) {
+    if (entry->state != stSelected) continue;
+    const Wide size = entry->mine.cbFile;
+    if (running + size > highest) highest = running + size;
+    running += size - Wide{entry->partner.cbFile};
+  }
+  growth = clampToMember(running);
+  peak = clampToMember(highest);
+
+  const Wide free = freeBytesOf(dir2);
+  if (highest > free) return clampToMember(highest - free);
+  return 0;
+}
+
+void YSyncChain::updateInfo()
+{
+  if (!info) return;
+  if (count == 0) {
+    info->setText("該当するﾌｧｲﾙはありません。");
+    return;
+  }
+  const LONGLONG shortfall = notEnough();
+  if (shortfall != 0) {
+    const IString text = IString("ｺﾋﾟｰするには、") + addComma(static_cast<ULONGLONG>(shortfall)) + " ﾊﾞｲﾄ足りません。";
+    info->setText(text);
+    info->setColor(IStaticText::foreground, IColor(127, 0, 0));
+    return;
+  }
+  const IString text = IString("ｺﾋﾟｰできます。ｺﾋﾟｰ中に最大 ") + addComma(static_cast<ULONGLONG>(peak)) + " バイト増加します";
+  info->setText(text);
+  info->setColor(IStaticText::foreground, IColor(0, 0, 127));
+}

@@ -1,0 +1,56 @@
+// Helpers of the chain's tests: entries made by hand, and the chain read back.
+#pragma once
+
+#include "engine/sync2.hpp"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+// Appends an entry as a scan would, with the fields a test cares about.
+inline ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* subDir = "",
+                               ULONGLONG size = 0, LONG state = stSelected, LONG why = whyNewer,
+                               ULONGLONG partnerSize = 0)
+{
+  auto* entry = new ChainEntry;
+  entry->name = name;
+  entry->subDir = subDir;
+  entry->mine.cbFile = size;
+  std::strncpy(entry->mine.achName, name, sizeof entry->mine.achName - 1);
+  entry->mine.cchName = static_cast<UCHAR>(std::strlen(entry->mine.achName));
+  entry->partner.cbFile = partnerSize;
+  entry->why = why;
+  entry->state = state;
+  if (chain.last) {
+    chain.last->next = entry;
+  } else {
+    chain.first = entry;
+  }
+  chain.last = entry;
+  ++chain.count;
+  return entry;
+}
+
+// The relative names in chain order, by the walk the file list uses.
+inline std::vector<std::string> namesOf(YSyncChain& chain)
+{
+  std::vector<std::string> names;
+  chain.SetCursorFirst();
+  if (chain.QueryNumberOfItems() == 0) return names;
+  do {
+    names.push_back(chain.QueryName().stdString());
+  } while (chain.SetCursorNext());
+  return names;
+}
+
+// The list item text of every entry: reason mark, state text, relative name.
+inline std::vector<std::string> itemsOf(YSyncChain& chain)
+{
+  std::vector<std::string> items;
+  chain.SetCursorFirst();
+  if (chain.QueryNumberOfItems() == 0) return items;
+  do {
+    items.push_back((chain.QueryWhy() + chain.QueryName()).stdString());
+  } while (chain.SetCursorNext());
+  return items;
+}
