@@ -285,6 +285,8 @@ void TestResponder::reset()
   ioc::UiCallQueue::instance().open();
 }
 
+void TestResponder::reopenWindowCalls() { ioc::UiCallQueue::instance().open(); }
+
 std::vector<MessageBoxRecord> TestResponder::messageBoxes()
 {
   ioc::Seam& s = ioc::seam();

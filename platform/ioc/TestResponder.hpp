@@ -42,6 +42,11 @@ public:
   // ended, also lets other threads' window calls through again, as before
   // the first loop, so that one process can run many tests.
   static void reset();
+  // Lets other threads' window calls through again after a message loop has
+  // ended, keeping the responder and the log. A test that runs the loop once
+  // more calls it before it starts the workers that will end that loop: a
+  // worker that finishes before the loop starts must still reach it.
+  static void reopenWindowCalls();
 
   static std::vector<MessageBoxRecord> messageBoxes();
   static std::size_t openMessageBoxCount();

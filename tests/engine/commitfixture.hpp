@@ -159,6 +159,7 @@ protected:
   {
     IFrameWindow loopEnd(3);
     int result = -1;
+    TestResponder::reopenWindowCalls();
     std::thread worker([&] {
       result = chain.Commit();
       loopEnd.close();
