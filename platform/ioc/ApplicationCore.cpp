@@ -91,3 +91,19 @@ extern "C" const char* __lsan_default_suppressions()
 {
   return "leak:libfontconfig.so\n";
 }
+
+#if defined(__SANITIZE_THREAD__)
+// Read by ThreadSanitizer, and by nothing else. Qt's painter splits large
+// fills and copies (a list's background and scroll bar, the flush to the
+// screen) among the threads of Qt's own pool, and the pool hands its work
+// over with Qt's own futex-based locks, which ThreadSanitizer cannot see, as
+// Qt is not built with it; every copy and allocation inside Qt on those
+// threads then looks like a race. The calls that Qt itself makes are left
+// out; the program's own code is watched in full, and it touches no Qt
+// object off the user-interface thread.
+extern "C" const char* __tsan_default_suppressions()
+{
+  return "called_from_lib:libQt6Core.so\n"
+         "called_from_lib:libQt6Gui.so\n";
+}
+#endif

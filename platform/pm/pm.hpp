@@ -113,3 +113,6 @@ inline constexpr ULONG MBID_ERROR = 0xFFFF;
 // takes the owner's frame title. `id` is the box's window id; no window of
 // the program looks at it.
 ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ title, ULONG id, ULONG style);
+
+// The drawing calls of owner-drawn items.
+#include "pm/pmgpi.hpp"

@@ -1,0 +1,145 @@
+#include "ioc/IBaseListBox.hpp"
+
+#include "ioc/ApplicationCore.hpp"
+#include "ioc/ListBoxWidget.hpp"
+#include "ioc/UiCallQueue.hpp"
+#include "ioc/WindowCore.hpp"
+
+using ioc::ListBoxWidget;
+using ioc::onUiThread;
+using ioc::WindowCore;
+
+namespace {
+
+bool has(IBaseListBox::Style style, IBaseListBox::Style bit)
+{
+  return (style & bit) == bit;
+}
+
+ListBoxWidget::Selection selectionOf(IBaseListBox::Style style)
+{
+  if (has(style, IBaseListBox::extendedSelect)) return ListBoxWidget::Selection::extended;
+  if (has(style, IBaseListBox::multipleSelect)) return ListBoxWidget::Selection::multiple;
+  return ListBoxWidget::Selection::single;
+}
+
+ListBoxWidget* widgetOf(const WindowCore& core)
+{
+  return qobject_cast<ListBoxWidget*>(core.widget.data());
+}
+
+ListBoxWidget* widgetOf(const IBaseListBox& listBox)
+{
+  return widgetOf(WindowCore::of(listBox));
+}
+
+}  // namespace
+
+IBaseListBox::IBaseListBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle,
+                           const Style& style)
+{
+  ioc::ApplicationCore::ensure();
+  onUiThread([&] {
+    auto* widget = new ListBoxWidget(WindowCore::parentWidget(parent), selectionOf(style), has(style, drawItem),
+                                     has(style, horizontalScroll));
+    WindowCore::attach(*this, widget, id, parent, owner, rectangle);
+    // A window made without a rectangle has no size until a layout gives it one.
+    if (rectangle.isEmpty()) widget->resize(0, 0);
+    widget->setCore(WindowCore::shared(*this));
+    if (has(style, visible)) widget->setVisible(true);
+  });
+}
+
+IBaseListBox::~IBaseListBox() = default;
+
+unsigned long IBaseListBox::count() const
+{
+  return onUiThread<unsigned long>(0, [this]() -> unsigned long {
+    ListBoxWidget* widget = widgetOf(*this);
+    return widget != nullptr ? widget->model().count() : 0;
+  });
+}
+
+IString IBaseListBox::itemText(unsigned long index) const
+{
+  return onUiThread<IString>(IString(), [&] {
+    ListBoxWidget* widget = widgetOf(*this);
+    return widget != nullptr ? IString(widget->model().text(index)) : IString();
+  });
+}
+
+IBaseListBox& IBaseListBox::setItemText(unsigned long index, const char* text)
+{
+  std::string bytes = text != nullptr ? text : "";
+  onUiThread([&] {
+    if (ListBoxWidget* widget = widgetOf(*this)) widget->setItemText(index, std::move(bytes));
+  });
+  return *this;
+}
+
+bool IBaseListBox::isSelected(unsigned long index) const
+{
+  return onUiThread<bool>(false, [&] {
+    ListBoxWidget* widget = widgetOf(*this);
+    return widget != nullptr && widget->model().isHighlighted(index);
+  });
+}
+
+IBaseListBox& IBaseListBox::select(unsigned long index, bool selectItem)
+{
+  onUiThread([&] {
+    if (ListBoxWidget* widget = widgetOf(*this)) widget->setHighlighted(index, selectItem);
+  });
+  return *this;
+}
+
+IBaseListBox& IBaseListBox::deselect(unsigned long index)
+{
+  return select(index, false);
+}
+
+IBaseListBox& IBaseListBox::removeAll()
+{
+  onUiThread([&] {
+    if (ListBoxWidget* widget = widgetOf(*this)) widget->removeAll();
+  });
+  return *this;
+}
+
+IBaseListBox& IBaseListBox::addAsLast(const char* text)
+{
+  std::string bytes = text != nullptr ? text : "";
+  ioc::UiCallQueue& queue = ioc::UiCallQueue::instance();
+  if (queue.runsOnUiThread()) {
+    if (ListBoxWidget* widget = widgetOf(*this)) widget->appendItem(std::move(bytes));
+    return *this;
+  }
+  // A scan fills its list with one call per entry; a round trip each would
+  // cost it seconds for a large tree. The queue keeps the order of this
+  // thread's calls, so nothing it does later can overtake the item.
+  queue.post([core = WindowCore::shared(*this), bytes = std::move(bytes)]() mutable {
+    if (ListBoxWidget* widget = widgetOf(*core)) widget->appendItem(std::move(bytes));
+  });
+  return *this;
+}
+
+IBaseListBox& IBaseListBox::setBackgroundColor(const IColor& color)
+{
+  onUiThread([&] {
+    if (ListBoxWidget* widget = widgetOf(*this)) {
+      widget->setBackground(QColor(color.redMix(), color.greenMix(), color.blueMix()));
+    }
+  });
+  return *this;
+}
+
+IColor IBaseListBox::backgroundColor() const
+{
+  return onUiThread<IColor>(IColor(255, 255, 255), [this] {
+    ListBoxWidget* widget = widgetOf(*this);
+    if (widget == nullptr) return IColor(255, 255, 255);
+    const QColor color = widget->background();
+    return IColor(static_cast<unsigned char>(color.red()), static_cast<unsigned char>(color.green()),
+                  static_cast<unsigned char>(color.blue()));
+  });
+}

@@ -1,0 +1,18 @@
+// IListBox: a list box of text items.
+#pragma once
+
+#include "ioc/IBaseListBox.hpp"
+
+class IListBox : public IBaseListBox {
+public:
+  // Visible, with a horizontal scroll bar, one item highlighted at a time.
+  static const Style classDefaultStyle;
+  static Style defaultStyle() noexcept { return classDefaultStyle; }
+
+  // An empty rectangle leaves the size and place to the parent's layout.
+  IListBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle = IRectangle(),
+           const Style& style = defaultStyle());
+  ~IListBox() override;
+};
+
+inline constexpr IListBox::Style IListBox::classDefaultStyle = IBaseListBox::visible | IBaseListBox::horizontalScroll;

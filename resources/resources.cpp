@@ -1,0 +1,6 @@
+#include "resources/resources.hpp"
+
+void registerResources()
+{
+  registerMenus();
+}
