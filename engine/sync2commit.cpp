@@ -34,6 +34,11 @@ ULONGLONG clampToCount(Wide value) noexcept
 // "A:" names a drive, whose directory the copies into the root use as "A:\".
 bool isBareDrive(const IString& path) noexcept { return path.length() == 2 && path.charAt(2) == ':'; }
 
+// The directory a stripped root names: a bare drive stands for its root, as
+// it does for the copies; "A:" alone would name the drive's current
+// directory, which is the working directory when that lies on the drive.
+IString asDirectory(const IString& path) { return isBareDrive(path) ? path + '\\' : path; }
+
 bool hasWildcard(const IString& name) noexcept { return name.indexOf('*') != 0 || name.indexOf('?') != 0; }
 
 // The last component of a path, the part a directory search matches.
@@ -48,8 +53,7 @@ IString lastComponent(const IString& path)
 // directory; then the matches are searched for the exact name.
 bool directoryExists(const IString& directory)
 {
-  IString spec(directory);
-  if (isBareDrive(spec)) spec += '\\';
+  const IString spec = asDirectory(directory);
   HDIR handle = HDIR_CREATE;
   ULONG found = 1;
   FILEFINDBUF3 record;
@@ -81,7 +85,7 @@ IString fileOf(const IString& root, const ChainEntry& entry)
 // a refusal stops the copying for that directory without a word.
 void copyDirectoryAttributes(const IString& source, const IString& created)
 {
-  FileEA attributes(source);
+  FileEA attributes(asDirectory(source));
   attributes.WriteEAs(created);
 }
 
@@ -125,7 +129,10 @@ int YSyncChain::Commit()
 
     bool create = (flags & flagAutoMakeDir) != 0;
     if (!create && frame) create = askToCreate(frame, target);
-    if (!create) continue;
+    // A bare drive is the drive's root, which is never made: a missing one is
+    // a medium that is not there (a stick not mounted), and a directory made
+    // in its place would take the copies as though they had reached it.
+    if (!create || isBareDrive(target)) continue;
 
     const bool withAttributes = (flags & flagCopySubDirEA) != 0;
     // The drive's root (positions 1 to 3) is never made; every level below

@@ -29,10 +29,16 @@ LONGLONG clampToMember(Wide value) noexcept
 // that cannot be queried (a drive that is not mapped), the copies could not
 // go anywhere: the space counts as 0, so any peak shows as a shortfall
 // rather than as room that nobody has measured.
-ULONGLONG freeBytesOf(const IString& partnerRoot) noexcept
+//
+// A partner root that a commit has stripped to a bare drive ("A:") means the
+// drive's root; alone it would name the drive's current directory, which is
+// the working directory when that lies on the drive.
+ULONGLONG freeBytesOf(const IString& partnerRoot)
 {
+  IString path(partnerRoot);
+  if (path.length() == 2 && path.charAt(2) == ':') path += '\\';
   FSALLOCATE allocation{};
-  if (DosQueryFSInfoOfPath(partnerRoot, FSIL_ALLOC, &allocation, sizeof allocation) != NO_ERROR) return 0;
+  if (DosQueryFSInfoOfPath(path, FSIL_ALLOC, &allocation, sizeof allocation) != NO_ERROR) return 0;
   return ULONGLONG{allocation.cUnitAvail} * allocation.cSectorUnit * allocation.cbSector;
 }
 
