@@ -5,6 +5,7 @@
 #include "dos/private.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <string>
@@ -162,6 +163,24 @@ APIRET checkTarget(int dirFd, const std::string& name, ULONG option, bool& repla
   return NO_ERROR;
 }
 
+// Puts the complete temporary file in the target's place. Where no target
+// was there when the copy began, one that another program has made in the
+// meantime is not replaced: it was never checked, and it is someone's newest
+// content.
+APIRET moveIntoPlace(int dirFd, const std::string& temporary, const std::string& name, ULONG option, bool replacing)
+{
+  if (!replacing) {
+    const APIRET appeared = (option & DCPY_EXISTING) != 0 ? ERROR_SHARING_VIOLATION : ERROR_FILE_EXISTS;
+    if (::renameat2(dirFd, temporary.c_str(), dirFd, name.c_str(), RENAME_NOREPLACE) == 0) return NO_ERROR;
+    if (errno == EEXIST) return appeared;
+    if (errno != EINVAL && errno != ENOSYS) return errnoToRet(errno);
+    // A file system that cannot refuse to replace: one more look just before.
+    struct stat info;
+    if (::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return appeared;
+  }
+  return ::renameat(dirFd, temporary.c_str(), dirFd, name.c_str()) == 0 ? NO_ERROR : errnoToRet(errno);
+}
+
 APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, ULONG option)
 {
   Descriptor source;
@@ -189,8 +208,7 @@ APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, UL
   rc = fillTemporary(source.fd, before, temporary, replacing);
   // Some file systems report a failed write-back only when the file closes.
   if (::close(temporary) != 0 && rc == NO_ERROR && errno != EINTR) rc = errnoToRet(errno);
-  if (rc == NO_ERROR && ::renameat(directory.fd, temporaryName.c_str(), directory.fd, name.c_str()) != 0)
-    rc = errnoToRet(errno);
+  if (rc == NO_ERROR) rc = moveIntoPlace(directory.fd, temporaryName, name, option, replacing);
   if (rc != NO_ERROR) ::unlinkat(directory.fd, temporaryName.c_str(), 0);
   return rc;
 }

@@ -102,6 +102,8 @@ APIRET DosDelete(PCSZ pszFile);
 // read-only target answers ERROR_ACCESS_DENIED); a target that is a symbolic
 // link is replaced, never written through. The source must be a regular file:
 // a directory or device answers ERROR_ACCESS_DENIED. A source that changes
-// while it is copied answers ERROR_SHARING_VIOLATION; a full disk
+// while it is copied answers ERROR_SHARING_VIOLATION, and so does a target
+// that another program creates while the copy runs (it is left as it is;
+// without DCPY_EXISTING the answer is ERROR_FILE_EXISTS); a full disk
 // ERROR_DISK_FULL.
 APIRET DosCopy(PCSZ pszSource, PCSZ pszTarget, ULONG ulOption);

@@ -47,8 +47,11 @@ struct Mask {
 void toDateAndTime(time_t when, FDATE& date, FTIME& time)
 {
   struct tm local = {};
-  localtime_r(&when, &local);
-  int year = local.tm_year + 1900, month = local.tm_mon + 1, day = local.tm_mday;
+  // A time whose year does not fit an int has no calendar date; it lies
+  // beyond either end of the range, as its sign says.
+  if (localtime_r(&when, &local) == nullptr) local.tm_year = when < 0 ? -1900 : 9999 - 1900;
+  long year = local.tm_year + 1900L;
+  int month = local.tm_mon + 1, day = local.tm_mday;
   int hours = local.tm_hour, minutes = local.tm_min, seconds = std::min(local.tm_sec, 59);
   if (year < 1980) year = 1980, month = 1, day = 1, hours = 0, minutes = 0, seconds = 0;
   if (year > 2107) year = 2107, month = 12, day = 31, hours = 23, minutes = 59, seconds = 59;
@@ -307,6 +310,7 @@ APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfin
 {
   if (pszFileSpec == nullptr || phdir == nullptr || pfindbuf == nullptr || pcFileNames == nullptr)
     return ERROR_INVALID_PARAMETER;
+  *pcFileNames = 0;  // until a record is written
   if (ulInfoLevel != FIL_STANDARD) return ERROR_INVALID_LEVEL;
   if ((flAttribute & ~(dos::kAttributeBits | dos::kAttributeBits << 8)) != 0) return ERROR_INVALID_PARAMETER;
   DOS_TRACE("find", "first %s mask 0x%x", pszFileSpec, static_cast<unsigned>(flAttribute));

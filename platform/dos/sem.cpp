@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,10 @@ struct EventSemaphore {
   std::condition_variable posted;
   bool isPosted = false;
   ULONG postCount = 0;
+  // Counts the changes from reset to posted. A waiter leaves once it has
+  // changed since the wait began, so that a reset made before the waiter has
+  // run again does not take back the post that released it.
+  std::uint64_t postings = 0;
 };
 
 // Every semaphore the process created, by handle (index + 1), and the names
@@ -175,6 +180,7 @@ APIRET DosPostEventSem(HEV hev)
   ++semaphore->postCount;
   if (semaphore->isPosted) return ERROR_ALREADY_POSTED;
   semaphore->isPosted = true;
+  ++semaphore->postings;
   semaphore->posted.notify_all();
   return NO_ERROR;
 }
@@ -198,7 +204,8 @@ APIRET DosWaitEventSem(HEV hev, ULONG ulTimeout)
   dos::EventSemaphore* semaphore = dos::semaphoreOf(hev);
   if (semaphore == nullptr) return ERROR_INVALID_HANDLE;
   std::unique_lock<std::mutex> guard(semaphore->lock);
-  auto isPosted = [semaphore] { return semaphore->isPosted; };
+  const std::uint64_t postingsBefore = semaphore->postings;
+  auto isPosted = [semaphore, postingsBefore] { return semaphore->isPosted || semaphore->postings != postingsBefore; };
   if (ulTimeout == SEM_INDEFINITE_WAIT) {
     semaphore->posted.wait(guard, isPosted);
     return NO_ERROR;

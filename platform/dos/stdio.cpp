@@ -28,6 +28,7 @@ struct StreamMode {
 // and "e" ("t", text, is the host's only mode; "e" is always implied).
 bool parseMode(const char* mode, StreamMode& out)
 {
+  if (mode[0] == '\0') return false;
   bool plus = false, exclusive = false;
   for (const char* c = mode + 1; *c != '\0'; ++c) {
     if (*c == '+')

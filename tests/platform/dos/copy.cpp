@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <poll.h>
 #include <string>
+#include <sys/eventfd.h>
+#include <sys/fanotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
+#include <thread>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -43,6 +49,60 @@ struct timespec modificationTime(const std::string& host)
   EXPECT_EQ(::stat(host.c_str(), &info), 0);
   return info.st_mtim;
 }
+
+// Runs an action at the first read of a file, before the read goes on
+// (fanotify permission events; root only). Later reads pass at once.
+class FirstReadGate {
+public:
+  FirstReadGate(const std::string& host, std::function<void()> action) : action_(std::move(action))
+  {
+    notify_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
+    stop_ = ::eventfd(0, EFD_CLOEXEC);
+    if (notify_ < 0 || stop_ < 0) return;
+    if (::fanotify_mark(notify_, FAN_MARK_ADD, FAN_ACCESS_PERM, AT_FDCWD, host.c_str()) != 0) return;
+    armed_ = true;
+    listener_ = std::thread([this] { answer(); });
+  }
+  ~FirstReadGate()
+  {
+    if (armed_) {
+      std::uint64_t one = 1;
+      EXPECT_EQ(::write(stop_, &one, sizeof one), static_cast<ssize_t>(sizeof one));
+      listener_.join();
+    }
+    if (notify_ >= 0) ::close(notify_);
+    if (stop_ >= 0) ::close(stop_);
+  }
+  bool armed() const { return armed_; }
+  bool fired() const { return fired_.load(); }
+
+private:
+  void answer()
+  {
+    for (;;) {
+      struct pollfd waits[2] = {{notify_, POLLIN, 0}, {stop_, POLLIN, 0}};
+      if (::poll(waits, 2, -1) < 0) continue;
+      if ((waits[0].revents & POLLIN) == 0) return;  // stopped, nothing pending
+      alignas(fanotify_event_metadata) char buffer[4096];
+      ssize_t got = ::read(notify_, buffer, sizeof buffer);
+      for (auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer); got > 0 && FAN_EVENT_OK(event, got);
+           event = FAN_EVENT_NEXT(event, got)) {
+        if (!fired_) action_();
+        fired_ = true;
+        struct fanotify_response response = {event->fd, FAN_ALLOW};
+        EXPECT_EQ(::write(notify_, &response, sizeof response), static_cast<ssize_t>(sizeof response));
+        ::close(event->fd);
+      }
+    }
+  }
+
+  std::function<void()> action_;
+  int notify_ = -1;
+  int stop_ = -1;
+  bool armed_ = false;
+  std::atomic<bool> fired_{false};
+  std::thread listener_;
+};
 
 TEST(Copy, CopiesContentPermissionsTimeAndUserAttributes)
 {
@@ -155,6 +215,34 @@ TEST(Copy, OddNames)
     EXPECT_EQ(tree.read(target), "odd");
   }
   EXPECT_EQ(temporaryFiles(tree), 0);
+}
+
+// A target that another program creates while the copy runs is never
+// replaced: it was not checked when the copy began, and it holds someone's
+// newest content.
+TEST(Copy, ATargetThatAppearsDuringTheCopyIsLeftAsItIs)
+{
+  if (!runningAsRoot()) GTEST_SKIP() << "fanotify permission events need root";
+  struct Case {
+    mode_t mode;
+    ULONG option;
+    APIRET rc;
+  } cases[] = {
+      {0444, DCPY_EXISTING, ERROR_SHARING_VIOLATION},
+      {0644, DCPY_EXISTING, ERROR_SHARING_VIOLATION},
+      {0644, 0, ERROR_FILE_EXISTS},
+  };
+  for (const Case& c : cases) {
+    TestTree tree;
+    tree.file("source", "the source");
+    FirstReadGate gate(tree.host("source"), [&] { tree.file("target", "appeared", c.mode); });
+    if (!gate.armed()) GTEST_SKIP() << "no fanotify permission events here";
+    EXPECT_EQ(DosCopy(tree.drive("source").c_str(), tree.drive("target").c_str(), c.option), c.rc) << c.option;
+    EXPECT_TRUE(gate.fired());
+    EXPECT_EQ(tree.read("target"), "appeared");
+    EXPECT_EQ(tree.mode("target"), c.mode);
+    EXPECT_EQ(temporaryFiles(tree), 0);
+  }
 }
 
 // A full disk leaves the old target byte for byte and no temporary file.

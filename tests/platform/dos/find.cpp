@@ -27,11 +27,12 @@ std::vector<FILEFINDBUF3> search(const std::string& spec, ULONG mask, APIRET* fi
   std::vector<FILEFINDBUF3> records;
   HDIR handle = HDIR_CREATE;
   FILEFINDBUF3 record;
-  ULONG count = 1;
+  ULONG count = 5;  // asks for one record as any other count does
   APIRET rc = DosFindFirst(spec.c_str(), &handle, mask, &record, sizeof record, &count, FIL_STANDARD);
   if (first != nullptr) *first = rc;
   if (rc != NO_ERROR) {
     EXPECT_EQ(handle, HDIR_CREATE) << "no handle after a failed start";
+    EXPECT_EQ(count, 0u) << "no record after a failed start";
     return records;
   }
   EXPECT_EQ(count, 1u);
@@ -189,6 +190,38 @@ TEST_F(FindTest, DatesAreClampedToTheRecordsRange)
 }
 
 // The answers the scan and the commit tell apart.
+// Times beyond what a calendar year in an int holds (a file system such as
+// tmpfs keeps them) still belong at the far end of the range.
+TEST(FindDates, TimesBeyondTheCalendarAreClampedToTheirEnd)
+{
+  if (!runningAsRoot()) GTEST_SKIP() << "mounting a file system that keeps such times needs root";
+  TestTree tree;
+  tree.dir("far");
+  SmallFileSystem far(tree.host("far"), "1m");
+  if (!far.mounted()) GTEST_SKIP() << "no tmpfs mount here";
+  const time_t cases[] = {
+      67768034582329704,    // a year just below the largest int
+      67768036191676800,    // the first year beyond it
+      0x3fffffffffffffff,   // far beyond
+      -0x3fffffffffffffff,  // far before
+  };
+  for (time_t when : cases) {
+    tree.file("far/file");
+    const struct timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, tree.host("far/file").c_str(), times, 0), 0);
+    struct stat info;
+    ASSERT_EQ(::stat(tree.host("far/file").c_str(), &info), 0);
+    if (info.st_mtim.tv_sec != when) GTEST_SKIP() << "this tmpfs clamps times";
+    std::vector<FILEFINDBUF3> found = search(tree.drive("far\\file"), kFiles);
+    ASSERT_EQ(found.size(), 1u);
+    const bool late = when > 0;
+    EXPECT_EQ(found[0].fdateLastWrite.year, late ? 2107 - 1980 : 0) << when;
+    EXPECT_EQ(found[0].fdateLastWrite.month, late ? 12 : 1) << when;
+    EXPECT_EQ(found[0].fdateLastWrite.day, late ? 31 : 1) << when;
+    EXPECT_EQ(found[0].ftimeLastWrite.hours, late ? 23 : 0) << when;
+  }
+}
+
 TEST_F(FindTest, LookupsOfOnePath)
 {
   struct Case {
@@ -234,6 +267,7 @@ TEST_F(FindTest, BadArguments)
   EXPECT_EQ(DosFindFirst(spec.c_str(), &handle, kFiles, &record, sizeof record, nullptr, FIL_STANDARD),
             ERROR_INVALID_PARAMETER);
   EXPECT_EQ(DosFindFirst(spec.c_str(), &handle, kFiles, &record, sizeof record, &count, 2), ERROR_INVALID_LEVEL);
+  EXPECT_EQ(count, 0u);
   EXPECT_EQ(DosFindFirst(spec.c_str(), &handle, 0x0040, &record, sizeof record, &count, FIL_STANDARD),
             ERROR_INVALID_PARAMETER);
   EXPECT_EQ(handle, HDIR_CREATE);

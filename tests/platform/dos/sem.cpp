@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +19,22 @@
 namespace {
 
 constexpr HEV kUntouched = 0xBADC0DE;
+
+// Whether thread `tid` of this process sleeps in a futex wait, as a thread
+// blocked on a condition variable does.
+bool sleepsInFutex(pid_t tid)
+{
+  std::string task = "/proc/self/task/" + std::to_string(tid);
+  std::ifstream stat(task + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::size_t end = line.rfind(')');
+  if (end == std::string::npos || end + 2 >= line.size() || line[end + 2] != 'S') return false;
+  std::ifstream syscall(task + "/syscall");
+  std::string number;
+  syscall >> number;
+  return number == "202";  // futex on x86-64
+}
 
 // Lock files go to a directory of the test's own, named by XDG_RUNTIME_DIR.
 class EventSemTest : public ::testing::Test {
@@ -245,6 +263,33 @@ TEST_F(EventSemTest, PostReleasesEveryWaiterAndIsNotLostBeforeTheWait)
   shared = 43;
   DosPostEventSem(handOver);
   left.join();
+}
+
+// A post releases the threads waiting at that moment even when a reset
+// follows before they have run: the post is not taken back.
+TEST_F(EventSemTest, AResetRightAfterAPostDoesNotHoldBackTheWaiters)
+{
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "the futex system call is told by its x86-64 number";
+#endif
+  if (!std::ifstream("/proc/self/task/" + std::to_string(gettid()) + "/syscall"))
+    GTEST_SKIP() << "no /proc to see a thread wait";
+  HEV hev = 0;
+  ASSERT_EQ(DosCreateEventSem(nullptr, &hev, DC_SEM_SHARED, FALSE), NO_ERROR);
+  for (int round = 0; round < 20; ++round) {
+    std::atomic<pid_t> waiterId{0};
+    APIRET result = 12345;
+    std::thread waiter([&] {
+      waiterId = gettid();
+      result = DosWaitEventSem(hev, 5000);
+    });
+    while (waiterId == 0 || !sleepsInFutex(waiterId)) std::this_thread::yield();
+    EXPECT_EQ(DosPostEventSem(hev), NO_ERROR);
+    ULONG posts = 0;
+    EXPECT_EQ(DosResetEventSem(hev, &posts), NO_ERROR);
+    waiter.join();
+    ASSERT_EQ(result, NO_ERROR) << "round " << round;
+  }
 }
 
 }  // namespace

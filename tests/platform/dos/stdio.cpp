@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -82,6 +83,11 @@ TEST(Stdio, Refusals)
   }
   EXPECT_EQ(dos_fopen(nullptr, "r"), nullptr);
   EXPECT_EQ(dos_fopen(tree.drive("x").c_str(), nullptr), nullptr);
+  // An empty mode is refused without a look behind its zero.
+  std::unique_ptr<char[]> empty(new char[1]{});
+  errno = 0;
+  EXPECT_EQ(dos_fopen(tree.drive("locked.INI").c_str(), empty.get()), nullptr);
+  EXPECT_EQ(errno, EINVAL);
 }
 
 TEST(Replacement, ReplacesOnlyAtCommitAndKeepsPermissions)
