@@ -197,7 +197,10 @@ APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, UL
   if (name.empty()) return ERROR_ACCESS_DENIED;  // the host root
   Descriptor directory;
   directory.fd = ::open(hostParent(targetHost).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory.fd < 0) return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+  if (directory.fd < 0) {
+    if (errno == ENOENT) return missingPathCode(targetHost);
+    return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+  }
   bool replacing = false;
   APIRET rc = checkTarget(directory.fd, name, option, replacing);
   if (rc != NO_ERROR) return rc;

@@ -1,6 +1,7 @@
 #include "dos/dosdir.hpp"
 
 #include "dos/drives.hpp"
+#include "dos/hostfs.hpp"
 #include "dos/private.hpp"
 
 #include <cerrno>
@@ -16,11 +17,17 @@ APIRET DosCreateDir(PCSZ pszDirName, PVOID peaop2)
   std::string host;
   APIRET rc = dos::hostPathOf(pszDirName, host);
   if (rc != NO_ERROR) return rc;
-  if (::mkdir(host.c_str(), 0777) == 0)
+  // A drive's root is never made: it exists (5, as any existing directory),
+  // or the drive is not there (21).
+  if (host == dos::driveRootOfHost(host))
+    rc = dos::missingPathCode(host) == ERROR_NOT_READY ? ERROR_NOT_READY : ERROR_ACCESS_DENIED;
+  else if (::mkdir(host.c_str(), 0777) == 0)
     rc = NO_ERROR;
   else if (errno == EEXIST)
     rc = ERROR_ACCESS_DENIED;
-  else if (errno == ENOENT || errno == ENOTDIR)
+  else if (errno == ENOENT)
+    rc = dos::missingPathCode(host);
+  else if (errno == ENOTDIR)
     rc = ERROR_PATH_NOT_FOUND;
   else
     rc = dos::errnoToRet(errno);

@@ -199,6 +199,11 @@ APIRET hostPathOf(const char* path, std::string& host)
   return NO_ERROR;
 }
 
+std::string driveRootOfHost(const std::string& hostAbsolute)
+{
+  return driveMap().roots[driveIndexOfHost(lexicalHostPath(hostAbsolute))];
+}
+
 std::string driveFormOfHost(const std::string& hostAbsolute)
 {
   std::string host = lexicalHostPath(hostAbsolute);

@@ -44,6 +44,10 @@ APIRET currentDirectoryOf(ULONG number, std::string& directory);
 // path over kMaxHostPath, ERROR_INVALID_NAME for an empty path.
 APIRET hostPathOf(const char* path, std::string& host);
 
+// Host root of the mapped drive that holds an absolute host path: the drive
+// with the longest host root containing it ("/" for anything else).
+std::string driveRootOfHost(const std::string& hostAbsolute);
+
 // The drive form of an absolute host path: the mapped drive with the longest
 // host root that contains it (C for anything else), then its components
 // joined by backslashes. "/home/me/work" -> "C:\home\me\work"; with

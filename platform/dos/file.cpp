@@ -82,6 +82,9 @@ APIRET openFile(const std::string& host, const OpenRequest& request, int& result
       result = fd;
       return NO_ERROR;
     }
+    // Nothing is written through a symbolic link: the file it names may lie
+    // anywhere.
+    if (errno == ELOOP && request.writes) return ERROR_ACCESS_DENIED;
     if (errno != ENOENT) return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
     if (request.ifNew == OPEN_ACTION_FAIL_IF_NEW) {
       APIRET missing = notFoundCode(host);
@@ -101,7 +104,8 @@ APIRET openFile(const std::string& host, const OpenRequest& request, int& result
     }
     // EEXIST: someone created it meanwhile, or it is a dangling symbolic
     // link; look again.
-    if (errno != EEXIST) return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+    if (errno == ENOENT) return missingPathCode(host);
+    if (errno != EEXIST) return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
   }
   return ERROR_OPEN_FAILED;
 }
@@ -138,8 +142,8 @@ APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULO
   // Non-blocking so that a pipe or device met on the way cannot hang the
   // open; it is refused as soon as it is seen. Regular files ignore the flag.
   int accessFlag = access == OPEN_ACCESS_READONLY ? O_RDONLY : access == OPEN_ACCESS_WRITEONLY ? O_WRONLY : O_RDWR;
-  request.flags = accessFlag | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   request.writes = access != OPEN_ACCESS_READONLY;
+  request.flags = accessFlag | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (request.writes ? O_NOFOLLOW : 0);
   request.size = cbFile;
   request.attributes = ulAttribute;
   int fd = -1;

@@ -276,7 +276,10 @@ APIRET openDirectory(const std::string& dirPart, int& fd, bool& driveRoot)
   APIRET rc = resolvePath(dirPart.c_str(), path);
   if (rc != NO_ERROR) return rc;
   fd = ::open(path.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+  if (fd < 0) {
+    if (errno == ENOENT) return missingPathCode(path.host);
+    return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+  }
   driveRoot = path.host == path.driveRoot;
   return NO_ERROR;
 }

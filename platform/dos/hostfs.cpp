@@ -46,6 +46,14 @@ APIRET notFoundCode(const std::string& host)
 {
   struct stat info;
   if (::stat(hostParent(host).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return ERROR_FILE_NOT_FOUND;
+  return missingPathCode(host);
+}
+
+APIRET missingPathCode(const std::string& host)
+{
+  struct stat info;
+  std::string root = driveRootOfHost(host);
+  if (::stat(root.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return ERROR_NOT_READY;
   return ERROR_PATH_NOT_FOUND;
 }
 

@@ -22,8 +22,14 @@ struct HostPath {
 APIRET resolvePath(const char* path, HostPath& out);
 
 // The answer for a host path that the host reported missing (ENOENT): 2 when
-// the directory that would hold it exists, 3 when the way to it is missing.
+// the directory that would hold it exists, else what missingPathCode says.
 APIRET notFoundCode(const std::string& host);
+
+// The answer for a host path whose way is missing: 3, or 21 when the mapped
+// directory of its drive is itself gone (a stick that is not mounted). Such a
+// drive is not ready, as a drive without its medium was: nothing on it is
+// merely missing, so no caller takes its files for deleted.
+APIRET missingPathCode(const std::string& host);
 
 // The directory part of a host path ("/" for "/x") and its last component.
 std::string hostParent(const std::string& host);

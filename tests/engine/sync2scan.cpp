@@ -346,3 +346,27 @@ TEST_F(ChainScan, CancelAtAnyMomentKeepsABeginningOfTheWalk)
 }
 
 }  // namespace
+
+// The preferred side on a drive whose mapped directory is gone (a stick that
+// is not mounted): its files are not missing, the lookups fail ("×"), and no
+// deletion is carried over, whatever PrefDelDel says.
+TEST_F(ChainScan, APreferredSideOnADriveThatIsNotThereCarriesOverNoDeletion)
+{
+  tree.writeFile("left/a.txt", "x", T);
+  tree.writeFile("left/SUB/b.txt", "x", T);
+  const char* saved = std::getenv("MIRELKAN_DRIVES");
+  const std::string savedDrives = saved != nullptr ? saved : "";
+  ::setenv("MIRELKAN_DRIVES", ("Q=" + tree.hostPath("stick")).c_str(), 1);
+  dos::reloadDriveMap();
+  YSyncChain chain("");
+  chain.flags = flagPreferOther | flagPrefDelDel;
+  chain.make_chain(tree.drivePath("left"), "Q:\\", "");
+  Items items = itemsOf(chain);
+  std::sort(items.begin(), items.end());
+  EXPECT_EQ(items, (Items{"×●　　　SUB\\b.txt", "×●　　　a.txt"}));
+  if (saved != nullptr)
+    ::setenv("MIRELKAN_DRIVES", savedDrives.c_str(), 1);
+  else
+    ::unsetenv("MIRELKAN_DRIVES");
+  dos::reloadDriveMap();
+}

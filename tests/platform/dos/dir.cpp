@@ -121,3 +121,51 @@ TEST_F(CurrentDirTest, CurrentDirectoryAndBufferSizes)
 }
 
 }  // namespace
+
+namespace {
+
+APIRET findOne(const std::string& spec)
+{
+  HDIR dir = HDIR_CREATE;
+  FILEFINDBUF3 record;
+  ULONG count = 1;
+  APIRET rc = DosFindFirst(spec.c_str(), &dir, 0x37, &record, sizeof record, &count, FIL_STANDARD);
+  if (rc == NO_ERROR) DosFindClose(dir);
+  return rc;
+}
+
+// Drive E is mapped to a directory that is gone, as a stick that is not
+// mounted: nothing on it is merely missing (a caller would take its files for
+// deleted), and its root is never made.
+TEST_F(CurrentDirTest, ADriveWhoseDirectoryIsGoneIsNotReady)
+{
+  struct Case {
+    const char* what;
+    APIRET rc;
+    APIRET expected;
+  } cases[] = {
+      {"find E:\\X", findOne("E:\\X"), ERROR_NOT_READY},
+      {"find E:\\SUB\\X", findOne("E:\\SUB\\X"), ERROR_NOT_READY},
+      {"find E:\\*", findOne("E:\\*"), ERROR_NOT_READY},
+      {"find D:\\gone\\X", findOne("D:\\gone\\X"), ERROR_PATH_NOT_FOUND},
+      {"create E:\\", DosCreateDir("E:\\", nullptr), ERROR_NOT_READY},
+      {"create E:", DosCreateDir("E:", nullptr), ERROR_NOT_READY},
+      {"create E:\\NEW", DosCreateDir("E:\\NEW", nullptr), ERROR_NOT_READY},
+      {"create D:\\", DosCreateDir("D:\\", nullptr), ERROR_ACCESS_DENIED},
+      {"create D:\\gone\\NEW", DosCreateDir("D:\\gone\\NEW", nullptr), ERROR_PATH_NOT_FOUND},
+      {"delete E:\\X", DosDelete("E:\\X"), ERROR_NOT_READY},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.rc, c.expected) << c.what;
+
+  HFILE file = 0;
+  ULONG action = 0;
+  EXPECT_EQ(DosOpen("E:\\TOLVARN.PAR", &file, &action, 0, FILE_NORMAL,
+                    OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS,
+                    OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYWRITE, nullptr),
+            ERROR_NOT_READY);
+  tree.file("work/source", "content");
+  EXPECT_EQ(DosCopy("D:\\source", "E:\\source", DCPY_EXISTING), ERROR_NOT_READY);
+  EXPECT_FALSE(tree.exists("absent"));
+}
+
+}  // namespace

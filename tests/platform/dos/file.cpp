@@ -70,6 +70,29 @@ TEST(FileOpen, WritablePairControlFileIsReplacedAndBecomesReadOnly)
   EXPECT_EQ(tree.mode("TOLVARN.PAR") & 0222, 0u);
 }
 
+// A pair control file that is a symbolic link is not written through: the
+// file it names may lie anywhere. Reading through it is harmless.
+TEST(FileOpen, NothingIsWrittenThroughASymbolicLink)
+{
+  TestTree tree;
+  tree.file("elsewhere", "precious", 0644);
+  ASSERT_EQ(::symlink(tree.host("elsewhere").c_str(), tree.host("TOLVARN.PAR").c_str()), 0);
+  ASSERT_EQ(::symlink(tree.host("nowhere").c_str(), tree.host("dangling").c_str()), 0);
+  HFILE handle;
+  ULONG action;
+  for (const char* name : {"TOLVARN.PAR", "dangling"}) {
+    EXPECT_EQ(openFile(tree.drive(name), handle, action, FILE_READONLY | FILE_HIDDEN, kPairFileFlags, kPairFileMode),
+              ERROR_ACCESS_DENIED)
+        << name;
+    EXPECT_EQ(handle, kUntouched);
+  }
+  EXPECT_EQ(tree.read("elsewhere"), "precious");
+  EXPECT_EQ(tree.mode("elsewhere") & 0200, 0200u);
+  EXPECT_FALSE(tree.exists("nowhere"));
+  ASSERT_EQ(openFile(tree.drive("TOLVARN.PAR"), handle, action, FILE_NORMAL, kReadFlags, kReadMode), NO_ERROR);
+  EXPECT_EQ(DosClose(handle), NO_ERROR);
+}
+
 // How the directory-pair dialog and the diskette command read it.
 TEST(FileOpen, ReadingAnExistingFileOnly)
 {
