@@ -97,12 +97,16 @@ std::string lockFileName(const std::string& upperName)
   return encoded.substr(0, 180) + tail;
 }
 
-// The directory of the lock files: $XDG_RUNTIME_DIR, or /tmp/os2sem-<uid>,
-// which must then be a directory of this user that nobody else may write.
+// The directory of the lock files: $XDG_RUNTIME_DIR when it is a directory of
+// this user that it may write (after su it may name another user's), else
+// /tmp/os2sem-<uid>, which must then be a directory of this user that nobody
+// else may write.
 APIRET lockDirectory(std::string& directory)
 {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && runtime[0] == '/') {
+  struct stat runtimeInfo;
+  if (runtime != nullptr && runtime[0] == '/' && ::stat(runtime, &runtimeInfo) == 0 && S_ISDIR(runtimeInfo.st_mode) &&
+      runtimeInfo.st_uid == ::getuid() && ::access(runtime, W_OK | X_OK) == 0) {
     directory = runtime;
     return NO_ERROR;
   }

@@ -207,18 +207,38 @@ TEST_F(EventSemTest, ANameCannotLeaveTheLockDirectory)
   EXPECT_EQ(DosCreateEventSem(uniqueName("A B").c_str(), &b, DC_SEM_SHARED, FALSE), NO_ERROR);
 }
 
+// Without a runtime directory, or with one that is not this user's to write
+// (as after su), the locks live in a private directory under /tmp.
 TEST_F(EventSemTest, WithoutRuntimeDirectoryLocksLiveInAPrivateDirectory)
 {
-  unsetenv("XDG_RUNTIME_DIR");
-  HEV hev = 0;
-  ASSERT_EQ(DosCreateEventSem(uniqueName("PRIVATE").c_str(), &hev, DC_SEM_SHARED, FALSE), NO_ERROR);
-  struct stat info;
-  std::string directory = "/tmp/os2sem-" + std::to_string(getuid());
-  ASSERT_EQ(lstat(directory.c_str(), &info), 0);
-  EXPECT_TRUE(S_ISDIR(info.st_mode));
-  EXPECT_EQ(info.st_mode & 0777, 0700u);
-  std::string lockFile = directory + "/os2sem-DOSTEST" + std::to_string(getpid()) + "PRIVATE";
-  EXPECT_EQ(unlink(lockFile.c_str()), 0);  // named after the semaphore
+  // A directory of another user: as root, one handed to nobody.
+  std::string others = "/";
+  char pattern[] = "/tmp/mkdos-others-XXXXXX";
+  if (getuid() == 0) {
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    ASSERT_EQ(chown(pattern, 65534, 65534), 0);
+    others = pattern;
+  }
+  const std::string unusable[] = {"", "/nonexistent-runtime-dir", others};
+  int round = 0;
+  for (const std::string& runtime : unusable) {
+    ++round;
+    if (runtime.empty())
+      unsetenv("XDG_RUNTIME_DIR");
+    else
+      setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    HEV hev = 0;
+    const std::string tail = "PRIVATE" + std::to_string(round);
+    ASSERT_EQ(DosCreateEventSem(uniqueName(tail.c_str()).c_str(), &hev, DC_SEM_SHARED, FALSE), NO_ERROR) << runtime;
+    struct stat info;
+    std::string directory = "/tmp/os2sem-" + std::to_string(getuid());
+    ASSERT_EQ(lstat(directory.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    std::string lockFile = directory + "/os2sem-DOSTEST" + std::to_string(getpid()) + tail;
+    EXPECT_EQ(unlink(lockFile.c_str()), 0) << runtime;  // named after the semaphore
+  }
+  if (getuid() == 0) rmdir(pattern);
 }
 
 TEST_F(EventSemTest, PostReleasesEveryWaiterAndIsNotLostBeforeTheWait)
