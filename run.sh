@@ -3,7 +3,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup
-scripts/build normal mirelkan >/dev/null 2>&1 || scripts/build normal >/dev/null
+log=$(mktemp)
+if ! scripts/build normal >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
 if [ ! -x build/ui/mirelkan ]; then
   echo "mirelkan: the main window is not built yet."
   exit 0
