@@ -4,6 +4,7 @@
 #include "engine/sync2.hpp"
 
 #include "engine/eas.hpp"
+#include "engine/sync2lookup.hpp"
 #include "ioc/IMessageBox.hpp"
 #include "ioc/IStaticText.hpp"
 
@@ -79,6 +80,50 @@ IString directoryOf(const IString& root, const IString& subDir)
 IString fileOf(const IString& root, const ChainEntry& entry)
 {
   return directoryOf(root, entry.subDir) + '\\' + entry.name;
+}
+
+bool isMissing(APIRET rc) noexcept
+{
+  return rc == ERROR_FILE_NOT_FOUND || rc == ERROR_NO_MORE_FILES || rc == ERROR_PATH_NOT_FOUND;
+}
+
+// The same version of a file as far as a directory-search record tells:
+// the same last write, to the two seconds the record keeps, and the same size.
+bool isSameVersion(const FILEFINDBUF3& now, const FILEFINDBUF3& seen) noexcept
+{
+  const FDATE& a = now.fdateLastWrite;
+  const FDATE& b = seen.fdateLastWrite;
+  const FTIME& x = now.ftimeLastWrite;
+  const FTIME& y = seen.ftimeLastWrite;
+  return a.year == b.year && a.month == b.month && a.day == b.day && x.hours == y.hours &&
+         x.minutes == y.minutes && x.twosecs == y.twosecs && now.cbFile == seen.cbFile;
+}
+
+// A partner file that appeared or changed since the scan is the user's newer
+// work, which the copy of the scan's view would destroy: the copy goes ahead
+// only over no file, over the partner the scan saw, or over this side's own
+// version, which an earlier commit of the same entry left there. Only
+// reasons 1 and 5 carry a partner record; the others' is all zero, and no
+// search reports a file of day 0 in month 0, so a partner that appeared
+// since never passes. A lookup that fails otherwise tells nothing about the
+// target, and nothing is risked on it.
+bool mayReplace(const IString& target, const ChainEntry& entry)
+{
+  FILEFINDBUF3 now;
+  const APIRET rc = lookUpFile(target.c_str(), entry.name.view(), now);
+  if (isMissing(rc)) return true;
+  return rc == NO_ERROR && (isSameVersion(now, entry.partner) || isSameVersion(now, entry.mine));
+}
+
+// Likewise a file edited since it was marked for deletion is newer work than
+// the mark: it is deleted only as the scan saw it. A file already gone is
+// left to the deletion, which fails on it.
+bool mayDelete(const IString& source, const ChainEntry& entry)
+{
+  FILEFINDBUF3 now;
+  const APIRET rc = lookUpFile(source.c_str(), entry.name.view(), now);
+  if (isMissing(rc)) return true;
+  return rc == NO_ERROR && isSameVersion(now, entry.mine);
 }
 
 // The attributes of the source directory go onto the directory just made;
@@ -189,9 +234,11 @@ int YSyncChain::Commit()
     if (entry->state == stSelected || entry->state == stDelete) {
       if (entry->state == stSelected) {
         const IString target = fileOf(dir2, *entry);
-        entry->state = DosCopy(source, target, DCPY_EXISTING) == NO_ERROR ? stCopied : stCopyFailed;
+        const bool copied = mayReplace(target, *entry) && DosCopy(source, target, DCPY_EXISTING) == NO_ERROR;
+        entry->state = copied ? stCopied : stCopyFailed;
       } else {
-        entry->state = DosDelete(source) == NO_ERROR ? stDeleted : stDeleteFailed;
+        const bool deleted = mayDelete(source, *entry) && DosDelete(source) == NO_ERROR;
+        entry->state = deleted ? stDeleted : stDeleteFailed;
       }
       const Wide size = entry->mine.cbFile;
       remaining -= size;

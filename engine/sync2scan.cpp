@@ -2,6 +2,7 @@
 // the date comparison and the preference rules, and the exclusion test.
 #include "engine/sync2.hpp"
 
+#include "engine/sync2lookup.hpp"
 #include "ioc/IStaticText.hpp"
 
 #include <cstring>
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr ULONG kDirectoryMask = MUST_HAVE_DIRECTORY | FILE_DIRECTORY;
-constexpr ULONG kFileMask = FILE_ARCHIVED | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY;
+constexpr ULONG kFileMask = kEngineFileMask;
 
 // Space for a whole name and its zero: a name of 255 bytes must still be able
 // to reproduce itself through a pattern.
@@ -72,30 +73,6 @@ APIRET findNext(HDIR handle, FILEFINDBUF3& record)
 {
   ULONG found = 1;
   return DosFindNext(handle, &record, sizeof record, &found);
-}
-
-bool hasWildcard(std::string_view name) noexcept
-{
-  for (char c : name) {
-    if (c == '*' || c == '?') return true;
-  }
-  return false;
-}
-
-// Looks up the one file of exactly this path. On this host a file name may
-// hold "*" or "?", which a directory search would take for wildcards and so
-// find a different file; then the matches are searched for the exact name.
-APIRET lookUpFile(const char* path, std::string_view name, FILEFINDBUF3& record)
-{
-  HDIR handle = HDIR_CREATE;
-  APIRET rc = findFirst(path, handle, kFileMask, record);
-  if (rc != NO_ERROR) return rc;
-  if (hasWildcard(name)) {
-    while (rc == NO_ERROR && name != std::string_view(record.achName)) rc = findNext(handle, record);
-    if (rc != NO_ERROR) rc = ERROR_FILE_NOT_FOUND;
-  }
-  DosFindClose(handle);
-  return rc;
 }
 
 bool isWhiteSpace(char c) noexcept

@@ -17,8 +17,8 @@ TEST_F(CommitCopyTest, CopiesReplacesAndDeletes)
 {
   tree.makeDirectory("right/SUB");
   leftFile("", "NEW.TXT", "a new file");
-  leftFile("SUB", "CHANGED.TXT", "the new content");
   tree.writeFile("right/SUB/CHANGED.TXT", "the old, longer content", TestTree::baseTime() - 60);
+  leftFile("SUB", "CHANGED.TXT", "the new content");
   leftFile("", "GONE.TXT", "to be deleted", stDelete);
   leftFile("", "KEPT.TXT", "nothing happens", stNone);
   chain.dir2 += "\\";

@@ -20,8 +20,8 @@ using CommitDirectoryTest = CommitTest;
 TEST_F(CommitDirectoryTest, ExistingTargetDirectoryNeitherAsksNorCreates)
 {
   tree.makeDirectory("right/SUB");
-  leftFile("SUB", "A.TXT", "new");
   tree.writeFile("right/SUB/A.TXT", "old", TestTree::baseTime() - 60);
+  leftFile("SUB", "A.TXT", "new");
 
   EXPECT_EQ(runCommit(), 1);
   EXPECT_TRUE(TestResponder::messageBoxes().empty());

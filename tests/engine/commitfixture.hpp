@@ -169,7 +169,10 @@ protected:
     return result;
   }
 
-  // A file of the left side and its entry, as a scan would list it.
+  // A file of the left side and its entry, as a scan would list it now:
+  // the records are those of the file and of its partner under the chain's
+  // partner root as they are at this moment (the partner's all zero while
+  // there is none).
   ChainEntry* leftFile(const std::string& subDir, const std::string& name, const std::string& contents,
                        LONG state = stSelected)
   {
@@ -179,7 +182,13 @@ protected:
     for (char& c : dosSubDir) {
       if (c == '/') c = '\\';
     }
-    return appendEntry(chain, name.c_str(), dosSubDir.c_str(), contents.size(), state, whyMissing);
+    ChainEntry* entry = appendEntry(chain, name.c_str(), dosSubDir.c_str(), contents.size(), state, whyMissing);
+    entry->mine = recordOf(tree.drivePath("left/" + relative));
+    IString partnerRoot = chain.dir2;
+    partnerRoot.strip('\\');
+    const IString partnerDirectory = dosSubDir.empty() ? partnerRoot : partnerRoot + '\\' + dosSubDir.c_str();
+    entry->partner = recordOf(partnerDirectory + '\\' + name.c_str());
+    return entry;
   }
 
   std::string left(const std::string& relative = "") const { return tree.hostPath("left" + slash(relative)); }

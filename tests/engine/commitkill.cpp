@@ -106,7 +106,9 @@ TEST(CommitKillChild, CommitsTheLargeFileWhenStartedByTheKillTest)
   YSyncChain chain{IString()};
   chain.dir1 = IString(dos::driveFormOfHost(std::string(root) + "/left"));
   chain.dir2 = IString(dos::driveFormOfHost(std::string(root) + "/right"));
-  appendEntry(chain, "BIG.BIN", "", kNewSize);
+  ChainEntry* entry = appendEntry(chain, "BIG.BIN", "", kNewSize);
+  entry->mine = recordOf(chain.dir1 + "\\BIG.BIN");
+  entry->partner = recordOf(chain.dir2 + "\\BIG.BIN");
   EXPECT_EQ(chain.Commit(), 1);
 }
 

@@ -31,6 +31,21 @@ inline ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* 
   return entry;
 }
 
+// The directory-search record of the file at this drive-form path, as a
+// scan reads it; all zero when there is no such file.
+inline FILEFINDBUF3 recordOf(const IString& path)
+{
+  FILEFINDBUF3 record{};
+  HDIR handle = HDIR_CREATE;
+  ULONG found = 1;
+  const ULONG files = FILE_ARCHIVED | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY;
+  if (DosFindFirst(path, &handle, files, &record, sizeof record, &found, FIL_STANDARD) != NO_ERROR) {
+    return FILEFINDBUF3{};
+  }
+  DosFindClose(handle);
+  return record;
+}
+
 // The relative names in chain order, by the walk the file list uses.
 inline std::vector<std::string> namesOf(YSyncChain& chain)
 {
