@@ -13,6 +13,7 @@
 // a thread that fills a list sees its own items in place.
 #pragma once
 
+#include "ioc/IStyle.hpp"
 #include "ioc/IColor.hpp"
 #include "ioc/IRectangle.hpp"
 #include "ioc/IString.hpp"
@@ -20,18 +21,7 @@
 
 class IBaseListBox : public IWindow {
 public:
-  class Style {
-  public:
-    constexpr explicit Style(unsigned long bits) noexcept : bits_(bits) {}
-    constexpr unsigned long asUnsignedLong() const noexcept { return bits_; }
-    friend constexpr Style operator|(Style a, Style b) noexcept { return Style(a.bits_ | b.bits_); }
-    friend constexpr Style operator&(Style a, Style b) noexcept { return Style(a.bits_ & b.bits_); }
-    constexpr Style operator~() const noexcept { return Style(~bits_); }
-    friend constexpr bool operator==(Style, Style) noexcept = default;
-
-  private:
-    unsigned long bits_;
-  };
+  using Style = IStyle<IBaseListBox>;
 
   // The Presentation Manager's LS_ and WS_VISIBLE values.
   static const Style multipleSelect;    // a click adds or removes an item

@@ -2,21 +2,13 @@
 // but its background.
 #pragma once
 
+#include "ioc/IStyle.hpp"
 #include "ioc/IRectangle.hpp"
 #include "ioc/IWindow.hpp"
 
 class ICanvas : public IWindow {
 public:
-  class Style {
-  public:
-    constexpr explicit Style(unsigned long bits) noexcept : bits_(bits) {}
-    constexpr unsigned long asUnsignedLong() const noexcept { return bits_; }
-    friend constexpr Style operator|(Style a, Style b) noexcept { return Style(a.bits_ | b.bits_); }
-    friend constexpr bool operator==(Style, Style) noexcept = default;
-
-  private:
-    unsigned long bits_;
-  };
+  using Style = IStyle<ICanvas>;
 
   static const Style visible;
   // Visible with its parent.

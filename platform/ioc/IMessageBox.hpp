@@ -11,6 +11,7 @@
 // A box without a title of its own takes the title of its owner's frame.
 #pragma once
 
+#include "ioc/IStyle.hpp"
 #include "ioc/IWindowHandle.hpp"
 
 #include <string>
@@ -26,16 +27,7 @@ public:
   // One choice of buttons, one of icons and one default button, combined
   // with |, plus modality flags. The bit values are the Presentation
   // Manager's MB_ flags, so WinMessageBox passes its style through.
-  class Style {
-  public:
-    constexpr explicit Style(unsigned long bits) noexcept : bits_(bits) {}
-    constexpr unsigned long asUnsignedLong() const noexcept { return bits_; }
-    friend constexpr Style operator|(Style a, Style b) noexcept { return Style(a.bits_ | b.bits_); }
-    friend constexpr bool operator==(Style, Style) noexcept = default;
-
-  private:
-    unsigned long bits_;
-  };
+  using Style = IStyle<IMessageBox>;
 
   static const Style okButton;
   static const Style okCancelButton;

@@ -8,6 +8,7 @@
 // bytes exactly as set.
 #pragma once
 
+#include "ioc/IStyle.hpp"
 #include "ioc/IColor.hpp"
 #include "ioc/IRectangle.hpp"
 #include "ioc/IString.hpp"
@@ -17,16 +18,7 @@ class IStaticText : public IWindow {
 public:
   enum ColorArea { foreground, background };
 
-  class Style {
-  public:
-    constexpr explicit Style(unsigned long bits) noexcept : bits_(bits) {}
-    constexpr unsigned long asUnsignedLong() const noexcept { return bits_; }
-    friend constexpr Style operator|(Style a, Style b) noexcept { return Style(a.bits_ | b.bits_); }
-    friend constexpr bool operator==(Style, Style) noexcept = default;
-
-  private:
-    unsigned long bits_;
-  };
+  using Style = IStyle<IStaticText>;
 
   // Visible with its parent, the text at the left, at the bottom of the window.
   static const Style classDefaultStyle;
