@@ -16,6 +16,7 @@
 //
 // Runs headless unless QT_QPA_PLATFORM says otherwise.
 #include "engine/sync2.hpp"
+#include "tests/support/ChainLink.hpp"
 #include "ioc/IApplication.hpp"
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
@@ -68,13 +69,7 @@ void appendEntry(YSyncChain& chain, long index)
   entry->mine.cbFile = 1000 + static_cast<ULONGLONG>(index);
   entry->why = whyNewer;
   entry->state = stSelected;
-  if (chain.last) {
-    chain.last->next = entry;
-  } else {
-    chain.first = entry;
-  }
-  chain.last = entry;
-  ++chain.count;
+  linkAtEnd(chain, entry);
 }
 
 // The program's own list: owner-drawn, extended selection, no horizontal

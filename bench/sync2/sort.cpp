@@ -7,6 +7,7 @@
 // grouping, the relative directories) with the same order. Prints the medians and the
 // ratio; the target for ascending sorts is at most 3.
 #include "engine/sync2.hpp"
+#include "tests/support/ChainLink.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -60,13 +61,7 @@ void fill(YSyncChain& chain, std::vector<ChainEntry*>& scanOrder)
     entry->mine.cbFile = random() % 8 == 0 ? 4096 : (random() & ((1ULL << magnitude) - 1));
     entry->why = whyNewer;
     entry->state = stSelected;
-    if (chain.last) {
-      chain.last->next = entry;
-    } else {
-      chain.first = entry;
-    }
-    chain.last = entry;
-    ++chain.count;
+    linkAtEnd(chain, entry);
     scanOrder.push_back(entry);
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/sync2.hpp"
+#include "tests/support/ChainLink.hpp"
 
 #include <cstring>
 #include <string>
@@ -21,13 +22,7 @@ inline ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* 
   entry->partner.cbFile = partnerSize;
   entry->why = why;
   entry->state = state;
-  if (chain.last) {
-    chain.last->next = entry;
-  } else {
-    chain.first = entry;
-  }
-  chain.last = entry;
-  ++chain.count;
+  linkAtEnd(chain, entry);
   return entry;
 }
 

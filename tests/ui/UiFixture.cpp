@@ -1,4 +1,5 @@
 #include "UiFixture.hpp"
+#include "tests/support/ChainLink.hpp"
 
 #include "ioc/IApplication.hpp"
 #include "ioc/ICommandEvent.hpp"
@@ -141,13 +142,7 @@ ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* subDir,
   entry->mine.cchName = static_cast<UCHAR>(std::strlen(entry->mine.achName));
   entry->why = why;
   entry->state = state;
-  if (chain.last) {
-    chain.last->next = entry;
-  } else {
-    chain.first = entry;
-  }
-  chain.last = entry;
-  ++chain.count;
+  linkAtEnd(chain, entry);
   return entry;
 }
 
