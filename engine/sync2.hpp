@@ -6,8 +6,10 @@
 // YSyncChain; the class therefore has no virtual operations and is not final.
 // The chain holds no lock: it is scanned, committed, sorted or toggled by one
 // thread at a time, and only `cancel` is written by another thread while a
-// worker runs (a relaxed atomic byte, so that the store and the load that the
-// design relies on are well defined).
+// worker runs: the user-interface thread sets it to stop the worker, which
+// reads it before each file, copy or deletion. It is an atomic byte so that
+// this store and these loads are well defined, and relaxed because no other
+// data is handed over through it.
 //
 // Sizes and byte counts are 64-bit throughout.
 #pragma once
@@ -149,7 +151,7 @@ public:
   void SortBySize();
   void SortNone() noexcept { sortKey = sortNone; }
 
-  // --- Commit -------------------------------------------------------------
+  // --- Commit (sync2commit.cpp) -------------------------------------------
 
   // 1 when every entry was gone through, 0 when a cancel stopped it.
   int Commit();
@@ -176,4 +178,12 @@ public:
 private:
   // Deletes the entries without touching the info line.
   void freeEntries() noexcept;
+
+  // The three phases of Commit, in the order it runs them: the partner
+  // directories that the marked entries need, this side's pair control file
+  // (only with flagMakePareFile), then the copies and deletions, whose
+  // answer Commit passes on.
+  void makePartnerDirectories();
+  void writePairControlFile();
+  int copyAndDelete();
 };

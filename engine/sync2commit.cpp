@@ -9,67 +9,14 @@
 #include "ioc/IStaticText.hpp"
 
 #include <cstdio>
-#include <string>
 
 namespace {
-
-// The directory search of the existence test also admits hidden and system
-// directories: here every directory whose name begins with a dot is hidden,
-// and a partner root such as "C:\home\me\.mirror" exists although a search
-// for ordinary directories would not report it, which would ask for (and
-// fail to make) a directory that is there.
-constexpr ULONG kDirectoryMask = MUST_HAVE_DIRECTORY | FILE_DIRECTORY | FILE_HIDDEN | FILE_SYSTEM;
 
 constexpr char kPairControlFile[] = "TOLVARN.PAR";
 
 // The byte counts are kept in 128 bits: sizes are 64-bit here, and no sum of
 // them, nor done x 100, can wrap.
 using Wide = unsigned __int128;
-
-ULONGLONG clampToCount(Wide value) noexcept
-{
-  constexpr Wide highest = static_cast<ULONGLONG>(-1);
-  return value > highest ? static_cast<ULONGLONG>(-1) : static_cast<ULONGLONG>(value);
-}
-
-// "A:" names a drive, whose directory the copies into the root use as "A:\".
-bool isBareDrive(const IString& path) noexcept { return path.length() == 2 && path.charAt(2) == ':'; }
-
-// The directory a stripped root names: a bare drive stands for its root, as
-// it does for the copies; "A:" alone would name the drive's current
-// directory, which is the working directory when that lies on the drive.
-IString asDirectory(const IString& path) { return isBareDrive(path) ? path + '\\' : path; }
-
-bool hasWildcard(const IString& name) noexcept { return name.indexOf('*') != 0 || name.indexOf('?') != 0; }
-
-// The last component of a path, the part a directory search matches.
-IString lastComponent(const IString& path)
-{
-  const std::size_t separator = path.lastIndexOf('\\');
-  return separator == 0 ? path : path.subString(separator + 1);
-}
-
-// True exactly when a directory of this path exists. A host name may hold
-// "*" or "?", which the search would take for wildcards and so find another
-// directory; then the matches are searched for the exact name.
-bool directoryExists(const IString& directory)
-{
-  const IString spec = asDirectory(directory);
-  HDIR handle = HDIR_CREATE;
-  ULONG found = 1;
-  FILEFINDBUF3 record;
-  APIRET rc = DosFindFirst(spec, &handle, kDirectoryMask, &record, sizeof record, &found, FIL_STANDARD);
-  if (rc != NO_ERROR) return false;
-  const IString name = lastComponent(spec);
-  if (hasWildcard(name)) {
-    while (rc == NO_ERROR && name != record.achName) {
-      found = 1;
-      rc = DosFindNext(handle, &record, sizeof record, &found);
-    }
-  }
-  DosFindClose(handle);
-  return rc == NO_ERROR;
-}
 
 IString directoryOf(const IString& root, const IString& subDir)
 {
@@ -152,7 +99,7 @@ IString progressText(Wide done, Wide total, Wide remaining)
   const Wide percent = total == 0 ? 100 : done * 100 / total;
   char number[8];
   std::snprintf(number, sizeof number, "% 3ld", static_cast<long>(percent));
-  return IString("ｺﾐｯﾄ中 ") + number + "％終了：残りバイト数[" + YSyncChain::addComma(clampToCount(remaining)) + "]";
+  return IString("ｺﾐｯﾄ中 ") + number + "％終了：残りバイト数[" + YSyncChain::addComma(clampTo<ULONGLONG>(remaining)) + "]";
 }
 
 }  // namespace
@@ -162,14 +109,22 @@ IString progressText(Wide done, Wide total, Wide remaining)
 // partner root written into that file has the form the chain holds then.
 int YSyncChain::Commit()
 {
-  Wide total = 0;
+  makePartnerDirectories();
+  if ((flags & flagMakePareFile) != 0) writePairControlFile();
+  return copyAndDelete();
+}
+
+// Every partner directory that a marked entry needs and that does not exist
+// is made, with its missing parents, when flagAutoMakeDir or the user's Yes
+// allows it.
+void YSyncChain::makePartnerDirectories()
+{
   for (ChainEntry* entry = first; entry; entry = entry->next) {
     if (entry->state == stNone) continue;
     dir1.strip('\\');
     dir2.strip('\\');
     const IString source = directoryOf(dir1, entry->subDir);
     const IString target = directoryOf(dir2, entry->subDir);
-    total += entry->mine.cbFile;
     if (directoryExists(target)) continue;
 
     bool create = (flags & flagAutoMakeDir) != 0;
@@ -191,39 +146,54 @@ int YSyncChain::Commit()
     }
     if (DosCreateDir(target, nullptr) == NO_ERROR && withAttributes) copyDirectoryAttributes(source, target);
   }
+}
 
-  if ((flags & flagMakePareFile) != 0) {
-    dir1.strip('\\');
-    const IString path = dir1 + '\\' + kPairControlFile;
-    HFILE file = 0;
-    ULONG action = 0;
-    APIRET rc = DosOpen(path, &file, &action, 0, FILE_READONLY | FILE_HIDDEN,
-                        OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS,
-                        OPEN_SHARE_DENYWRITE | OPEN_ACCESS_WRITEONLY, nullptr);
-    // A read-only pair control file is the one an earlier commit left: it
-    // stays as it is, and its refusal is passed over without a word.
-    bool report = rc != NO_ERROR && rc != ERROR_ACCESS_DENIED;
-    if (rc == NO_ERROR) {
-      // The partner root and its terminating zero, which c_str() carries.
-      const ULONG length = static_cast<ULONG>(dir2.length() + 1);
-      ULONG written = 0;
-      rc = DosWrite(file, dir2.c_str(), length, &written);
-      if (rc == NO_ERROR && written != length) rc = ERROR_DISK_FULL;
-      const APIRET closed = DosClose(file);
-      if (rc == NO_ERROR) rc = closed;
-      // A file that opened but could not be written whole (a full disk)
-      // names no usable partner, and as it is read-only now no later commit
-      // replaces it: the user is told of it as of a refused open.
-      report = rc != NO_ERROR;
-    }
-    if (report) {
-      const IString message = IString("ﾍﾟｱ･ｺﾝﾄﾛｰﾙ･ﾌｧｲﾙ\n") + path + " が\nオープンできませんでした。\nrc = " +
-                              IString(static_cast<long>(rc));
-      IMessageBox box(frame);
-      box.show(message, IMessageBox::errorIcon | IMessageBox::okButton | IMessageBox::applicationModal);
-    }
+// The pair control file in this side's root holds the partner root and its
+// terminating zero; it is created read-only and hidden.
+void YSyncChain::writePairControlFile()
+{
+  dir1.strip('\\');
+  const IString path = dir1 + '\\' + kPairControlFile;
+  HFILE file = 0;
+  ULONG action = 0;
+  APIRET rc = DosOpen(path, &file, &action, 0, FILE_READONLY | FILE_HIDDEN,
+                      OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS,
+                      OPEN_SHARE_DENYWRITE | OPEN_ACCESS_WRITEONLY, nullptr);
+  // A read-only pair control file is the one an earlier commit left: it
+  // stays as it is, and its refusal is passed over without a word.
+  bool report = rc != NO_ERROR && rc != ERROR_ACCESS_DENIED;
+  if (rc == NO_ERROR) {
+    // The partner root and its terminating zero, which c_str() carries.
+    const ULONG length = static_cast<ULONG>(dir2.length() + 1);
+    ULONG written = 0;
+    rc = DosWrite(file, dir2.c_str(), length, &written);
+    if (rc == NO_ERROR && written != length) rc = ERROR_DISK_FULL;
+    const APIRET closed = DosClose(file);
+    if (rc == NO_ERROR) rc = closed;
+    // A file that opened but could not be written whole (a full disk)
+    // names no usable partner, and as it is read-only now no later commit
+    // replaces it: the user is told of it as of a refused open.
+    report = rc != NO_ERROR;
   }
+  if (!report) return;
+  const IString message = IString("ﾍﾟｱ･ｺﾝﾄﾛｰﾙ･ﾌｧｲﾙ\n") + path + " が\nオープンできませんでした。\nrc = " +
+                          IString(static_cast<long>(rc));
+  IMessageBox box(frame);
+  box.show(message, IMessageBox::errorIcon | IMessageBox::okButton | IMessageBox::applicationModal);
+}
 
+// The copies to the partner and the deletions on this side, in chain order,
+// each file checked against the scan's view first. The progress sets the
+// bytes of the selected and deleted entries against the total of every entry
+// whose state is not stNone (an earlier commit's results count in the total
+// but are not gone through again). A cancel stops before the next entry and
+// answers 0.
+int YSyncChain::copyAndDelete()
+{
+  Wide total = 0;
+  for (const ChainEntry* entry = first; entry; entry = entry->next) {
+    if (entry->state != stNone) total += entry->mine.cbFile;
+  }
   Wide done = 0;
   Wide remaining = total;
   for (ChainEntry* entry = first; entry; entry = entry->next) {

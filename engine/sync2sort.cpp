@@ -1,11 +1,11 @@
-// Sorting: relinks the chain into the order that the bubble procedure of the
-// design gives, by name, extension or size, reversed with flagDecending and
-// grouped by relative directory with flagDispBySubDir, equal keys included.
+// Sorting: relinks the chain by name, extension or size, reversed with
+// flagDecending and grouped by relative directory with flagDispBySubDir.
 //
-// The procedure passes over the chain count - 1 times, swapping neighbours
-// when the key says so; reversed, it swaps exactly when the ascending test
-// fails, so equal neighbours are swapped too. The same order is reached here
-// in O(n log n):
+// The order, equal keys included, is defined as the one a bubble procedure
+// gives: it passes over the chain count - 1 times, swapping neighbours when
+// the key says so; reversed, it swaps exactly when the ascending test fails,
+// so equal neighbours are swapped too. The same order is reached here in
+// O(n log n):
 //
 // - Ascending, the procedure only ever swaps a greater entry past a lesser
 //   one, so it is a stable sort.

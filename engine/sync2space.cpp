@@ -3,10 +3,9 @@
 // that fits.
 #include "engine/sync2.hpp"
 
+#include "engine/sync2lookup.hpp"
 #include "ioc/IColor.hpp"
 #include "ioc/IStaticText.hpp"
-
-#include <limits>
 
 namespace {
 
@@ -15,15 +14,6 @@ namespace {
 // of sizes, however large, wraps into a wrong sign.
 using Wide = __int128;
 
-LONGLONG clampToMember(Wide value) noexcept
-{
-  constexpr Wide high = std::numeric_limits<LONGLONG>::max();
-  constexpr Wide low = std::numeric_limits<LONGLONG>::min();
-  if (value > high) return std::numeric_limits<LONGLONG>::max();
-  if (value < low) return std::numeric_limits<LONGLONG>::min();
-  return static_cast<LONGLONG>(value);
-}
-
 // Free bytes of the file system that holds the partner root, or of its
 // nearest existing ancestor (a commit creates a missing root). When even
 // that cannot be queried (a drive that is not mapped), the copies could not
@@ -31,12 +21,10 @@ LONGLONG clampToMember(Wide value) noexcept
 // rather than as room that nobody has measured.
 //
 // A partner root that a commit has stripped to a bare drive ("A:") means the
-// drive's root; alone it would name the drive's current directory, which is
-// the working directory when that lies on the drive.
+// drive's root, not the drive's current directory.
 ULONGLONG freeBytesOf(const IString& partnerRoot)
 {
-  IString path(partnerRoot);
-  if (path.length() == 2 && path.charAt(2) == ':') path += '\\';
+  const IString path = asDirectory(partnerRoot);
   FSALLOCATE allocation{};
   if (DosQueryFSInfoOfPath(path, FSIL_ALLOC, &allocation, sizeof allocation) != NO_ERROR) return 0;
   return ULONGLONG{allocation.cUnitAvail} * allocation.cSectorUnit * allocation.cbSector;
@@ -54,11 +42,11 @@ LONGLONG YSyncChain::notEnough()
     if (running + size > highest) highest = running + size;
     running += size - Wide{entry->partner.cbFile};
   }
-  growth = clampToMember(running);
-  peak = clampToMember(highest);
+  growth = clampTo<LONGLONG>(running);
+  peak = clampTo<LONGLONG>(highest);
 
   const Wide free = freeBytesOf(dir2);
-  if (highest > free) return clampToMember(highest - free);
+  if (highest > free) return clampTo<LONGLONG>(highest - free);
   return 0;
 }
 

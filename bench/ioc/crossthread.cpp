@@ -14,8 +14,7 @@
 #include "ioc/ICommandHandler.hpp"
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
-
-#include <QCoreApplication>
+#include "ioc/TestInput.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -31,13 +30,6 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start)
 {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Runs the user-interface thread's events until `done` holds.
-template <class Done>
-void spinUntil(Done done)
-{
-  while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 class Counter : public ICommandHandler {
@@ -80,7 +72,7 @@ int main(int argc, char** argv)
     workerMs = millisecondsSince(start);
     written = true;
   });
-  spinUntil([&] { return written && info.text() == last.c_str(); });
+  TestInput::runUntil([&] { return written && info.text() == last.c_str(); });
   double totalMs = millisecondsSince(start);
   scanner.join();
   std::printf("setText x %ld from a worker: worker %.1f ms, last text shown after %.1f ms (%.2f us a call)\n",
@@ -94,7 +86,7 @@ int main(int argc, char** argv)
     for (long i = 0; i < sends; ++i) frame.sendEvent(IWindow::command, 1);
     sent = true;
   });
-  spinUntil([&] { return sent.load(); });
+  TestInput::runUntil([&] { return sent.load(); });
   double sendMs = millisecondsSince(start);
   sender.join();
   std::printf("sendEvent x %ld from a worker: %.1f ms (%.2f us a round trip)\n", sends, sendMs,
@@ -107,7 +99,7 @@ int main(int argc, char** argv)
   std::thread poster([&] {
     for (unsigned long i = 0; i < posts; ++i) frame.postEvent(IWindow::command, 2018);
   });
-  spinUntil([&] { return counter.handled - before == posts; });
+  TestInput::runUntil([&] { return counter.handled - before == posts; });
   double postMs = millisecondsSince(start);
   poster.join();
   std::printf("postEvent x %lu from a worker: all handled after %.1f ms\n", posts, postMs);

@@ -16,17 +16,15 @@
 //
 // Runs headless unless QT_QPA_PLATFORM says otherwise.
 #include "engine/sync2.hpp"
-#include "tests/support/ChainLink.hpp"
 #include "ioc/IApplication.hpp"
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
-#include "ioc/ListBoxWidget.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/TestInput.hpp"
 #include "resources/resources.hpp"
+#include "tests/support/ChainLink.hpp"
 #include "ui/MirelkanCanvas.hpp"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 
 #include <atomic>
 #include <chrono>
@@ -43,17 +41,6 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start)
 {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-template <class Done>
-void spinUntil(Done done)
-{
-  while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-ioc::ListBoxWidget& widgetOf(const IWindow& list)
-{
-  return *qobject_cast<ioc::ListBoxWidget*>(ioc::WindowCore::of(list).widget.data());
 }
 
 std::string itemText(long index)
@@ -80,7 +67,7 @@ struct ProgramList {
   {
     list.attachInfo(&info);
     list.dir2 = "C:\\tmp";
-    widgetOf(list).resize(640, 460);
+    TestInput::resize(list, QSize(640, 460));
     QCoreApplication::processEvents();
   }
 
@@ -107,7 +94,7 @@ void adding(IFrameWindow& frame, long count)
     workerMs = millisecondsSince(start);
     done = true;
   });
-  spinUntil([&] { return done.load() && list.IBaseListBox::count() == static_cast<unsigned long>(count); });
+  TestInput::runUntil([&] { return done.load() && list.IBaseListBox::count() == static_cast<unsigned long>(count); });
   worker.join();
   std::printf("add x %ld from a worker: worker %.1f ms, all in the list after %.1f ms\n", count, workerMs,
               millisecondsSince(start));
@@ -118,24 +105,21 @@ void drawing(IFrameWindow& frame, long count)
   ProgramList program(frame);
   MirelkanCanvas& list = program.list;
   for (long i = 0; i < count; ++i) list.addAsLast(itemText(i).c_str());
-  ioc::ListBoxWidget& widget = widgetOf(list);
-  QWidget* viewport = widget.viewport();
   for (const auto& [where, top] : {std::pair{"top", 0L}, std::pair{"middle", count / 2}, std::pair{"end", count}}) {
-    widget.setTopIndex(static_cast<std::size_t>(top));
+    TestInput::setTopIndex(list, static_cast<unsigned long>(top));
     Clock::time_point start = Clock::now();
-    for (int round = 0; round < 20; ++round) viewport->grab();
+    for (int round = 0; round < 20; ++round) TestInput::grabItems(list);
     std::printf("draw the items in view at the %s: %.2f ms\n", where, millisecondsSince(start) / 20);
   }
-  widget.setTopIndex(0);
+  TestInput::setTopIndex(list, 0);
   const int pages = 200;
   Clock::time_point start = Clock::now();
   for (int page = 0; page < pages; ++page) {
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &down);
-    viewport->grab();
+    TestInput::pressKey(list, Qt::Key_PageDown);
+    TestInput::grabItems(list);
   }
-  std::printf("scroll one page and draw it, %d pages: %.2f ms a page (now at item %zu)\n", pages,
-              millisecondsSince(start) / pages, widget.topIndex());
+  std::printf("scroll one page and draw it, %d pages: %.2f ms a page (now at item %lu)\n", pages,
+              millisecondsSince(start) / pages, TestInput::topIndex(list));
 }
 
 void toggling(IFrameWindow& frame, long count)
@@ -161,12 +145,10 @@ void toggling(IFrameWindow& frame, long count)
   for (int round = 0; round < rounds; ++round) list.updateInfo();
   const double summaryMs = millisecondsSince(start) / rounds;
 
-  ioc::ListBoxWidget& widget = widgetOf(list);
   start = Clock::now();
   for (int round = 0; round < rounds; ++round) {
     list.select(static_cast<unsigned long>(count / 2));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &enter);
+    TestInput::pressKey(list, Qt::Key_Return);
   }
   const double enterMs = millisecondsSince(start) / rounds;
   std::printf("a bare walk of the chain: %.2f ms (%ld entries); one summary: %.2f ms\n", walkMs, visited / rounds,

@@ -18,7 +18,9 @@
 //                                      which find them in dir and reuse them
 #include "engine/sync2.hpp"
 
-#include "ioc/ApplicationCore.hpp"
+#include "ioc/IApplication.hpp"
+#include "ioc/ICurrentApplication.hpp"
+#include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
 
 #include <algorithm>
@@ -136,9 +138,11 @@ double median(std::vector<double> values)
 }
 
 // Runs the scans of both sides on a worker thread while the main thread runs
-// the message loop that shows the worker's info-line texts; answers the time
-// of the two scans.
-double timedScan(YSyncChain& leftChain, YSyncChain& rightChain, const IString& left, const IString& right)
+// the message loop that shows the worker's info-line texts; the worker then
+// closes the (hidden) frame, which ends the loop. Answers the time of the
+// two scans.
+double timedScan(IFrameWindow& frame, YSyncChain& leftChain, YSyncChain& rightChain, const IString& left,
+                 const IString& right)
 {
   double elapsed = 0;
   std::thread worker([&] {
@@ -146,9 +150,9 @@ double timedScan(YSyncChain& leftChain, YSyncChain& rightChain, const IString& l
     leftChain.make_chain(left, right, "");
     rightChain.make_chain(right, left, "");
     elapsed = seconds(std::chrono::steady_clock::now() - start);
-    ioc::ApplicationCore::endLoop();
+    frame.close();
   });
-  ioc::ApplicationCore::run();
+  IApplication::current().run();
   worker.join();
   return elapsed;
 }
@@ -179,7 +183,8 @@ int main(int argc, char** argv)
     buildTrees(root);
   }
 
-  ioc::ApplicationCore::ensure();
+  IApplication::current();
+  IFrameWindow frame(1001);
   IStaticText leftInfo(1, nullptr, nullptr);
   IStaticText rightInfo(2, nullptr, nullptr);
   const IString left(dos::driveFormOfHost(root + "/left"));
@@ -209,12 +214,12 @@ int main(int argc, char** argv)
     YSyncChain rightChain("");
     leftChain.attachInfo(&leftInfo);
     rightChain.attachInfo(&rightInfo);
-    scanTimes.push_back(timedScan(leftChain, rightChain, left, right));
+    scanTimes.push_back(timedScan(frame, leftChain, rightChain, left, right));
     scanFound = leftChain.QueryNumberOfItems() + rightChain.QueryNumberOfItems();
 
     YSyncChain bareLeft("");
     YSyncChain bareRight("");
-    bareTimes.push_back(timedScan(bareLeft, bareRight, left, right));
+    bareTimes.push_back(timedScan(frame, bareLeft, bareRight, left, right));
   }
   const double plain = median(plainTimes);
   const double scan = median(scanTimes);

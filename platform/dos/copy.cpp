@@ -186,8 +186,9 @@ APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, UL
   Descriptor source;
   source.fd = ::open(sourceHost.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (source.fd < 0) {
-    if (errno == ENOENT) return notFoundCode(sourceHost);
-    return errno == ELOOP ? ERROR_ACCESS_DENIED : errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+    // The source is a symbolic link, which is never followed.
+    if (errno == ELOOP) return ERROR_ACCESS_DENIED;
+    return errnoToRet(errno, PathRole::object, sourceHost);
   }
   struct stat before;
   if (::fstat(source.fd, &before) != 0) return errnoToRet(errno);
@@ -197,10 +198,7 @@ APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, UL
   if (name.empty()) return ERROR_ACCESS_DENIED;  // the host root
   Descriptor directory;
   directory.fd = ::open(hostParent(targetHost).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory.fd < 0) {
-    if (errno == ENOENT) return missingPathCode(targetHost);
-    return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
-  }
+  if (directory.fd < 0) return errnoToRet(errno, PathRole::way, targetHost);
   bool replacing = false;
   APIRET rc = checkTarget(directory.fd, name, option, replacing);
   if (rc != NO_ERROR) return rc;
@@ -222,11 +220,13 @@ APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, UL
 // DosCopy
 APIRET DosCopy(PCSZ pszSource, PCSZ pszTarget, ULONG ulOption)
 {
+  DOS_TRACE("copy", "DosCopy(%s, %s, 0x%x)", dos::traceString(pszSource).c_str(), dos::traceString(pszTarget).c_str(),
+            ulOption);
   if (pszSource == nullptr || pszTarget == nullptr || (ulOption & ~DCPY_EXISTING) != 0) return ERROR_INVALID_PARAMETER;
   std::string sourceHost, targetHost;
   APIRET rc = dos::hostPathOf(pszSource, sourceHost);
   if (rc == NO_ERROR) rc = dos::hostPathOf(pszTarget, targetHost);
   if (rc == NO_ERROR) rc = dos::copyFile(sourceHost, targetHost, ulOption);
-  DOS_TRACE("copy", "%s -> %s -> %u", pszSource, pszTarget, static_cast<unsigned>(rc));
+  DOS_TRACE("copy", "DosCopy -> %u", rc);
   return rc;
 }

@@ -12,6 +12,7 @@
 // DosCreateDir
 APIRET DosCreateDir(PCSZ pszDirName, PVOID peaop2)
 {
+  DOS_TRACE("dir", "DosCreateDir(%s, %p)", dos::traceString(pszDirName).c_str(), peaop2);
   if (pszDirName == nullptr) return ERROR_INVALID_PARAMETER;
   if (peaop2 != nullptr) return ERROR_EAS_NOT_SUPPORTED;
   std::string host;
@@ -25,19 +26,16 @@ APIRET DosCreateDir(PCSZ pszDirName, PVOID peaop2)
     rc = NO_ERROR;
   else if (errno == EEXIST)
     rc = ERROR_ACCESS_DENIED;
-  else if (errno == ENOENT)
-    rc = dos::missingPathCode(host);
-  else if (errno == ENOTDIR)
-    rc = ERROR_PATH_NOT_FOUND;
   else
-    rc = dos::errnoToRet(errno);
-  DOS_TRACE("dir", "create %s -> %u", pszDirName, static_cast<unsigned>(rc));
+    rc = dos::errnoToRet(errno, dos::PathRole::way, host);
+  DOS_TRACE("dir", "DosCreateDir -> %u", rc);
   return rc;
 }
 
 // DosQueryCurrentDisk
 APIRET DosQueryCurrentDisk(PULONG pdisknum, PULONG plogical)
 {
+  DOS_TRACE("dir", "DosQueryCurrentDisk(%p, %p)", static_cast<void*>(pdisknum), static_cast<void*>(plogical));
   if (pdisknum == nullptr || plogical == nullptr) return ERROR_INVALID_PARAMETER;
   ULONG drives = 0;
   for (int index = 0; index < 26; ++index)
@@ -50,6 +48,7 @@ APIRET DosQueryCurrentDisk(PULONG pdisknum, PULONG plogical)
 // DosQueryCurrentDir
 APIRET DosQueryCurrentDir(ULONG disknum, PBYTE pBuf, PULONG pcbBuf)
 {
+  DOS_TRACE("dir", "DosQueryCurrentDir(%u, %p, %p)", disknum, static_cast<void*>(pBuf), static_cast<void*>(pcbBuf));
   if (pcbBuf == nullptr || (pBuf == nullptr && *pcbBuf != 0)) return ERROR_INVALID_PARAMETER;
   std::string directory;
   APIRET rc = dos::currentDirectoryOf(disknum, directory);

@@ -218,6 +218,7 @@ std::string driveFormOfHost(const std::string& hostAbsolute)
 
 std::string DosDriveFormOfUserPath(const char* typed)
 {
+  DOS_TRACE("drives", "DosDriveFormOfUserPath(%s)", dos::traceString(typed).c_str());
   if (typed == nullptr || *typed == '\0') return "";
   std::string text(typed);
   if (text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]))) {

@@ -46,9 +46,8 @@ APIRET attributeErrorCode(int err, const std::string& host)
 {
   switch (err) {
   case ENOTSUP: return ERROR_EAS_NOT_SUPPORTED;
-  case ENOENT: return notFoundCode(host);
   case ERANGE: return ERROR_INVALID_EA_NAME;  // the name does not fit the host's name limit
-  default: return errnoToRet(err);
+  default: return errnoToRet(err, PathRole::object, host);
   }
 }
 
@@ -161,6 +160,8 @@ APIRET DosEnumAttribute(ULONG ulRefType, const void* pvFile, ULONG ulEntry, PVOI
                         PULONG pulCount, ULONG ulInfoLevel)
 {
   using namespace dos;
+  DOS_TRACE("ea", "DosEnumAttribute(%u, %p, %u, %p, %u, %p, %u)", ulRefType, pvFile, ulEntry, pvBuf, cbBuf,
+            static_cast<void*>(pulCount), ulInfoLevel);
   if (ulInfoLevel != ENUMEA_LEVEL_NO_VALUE) return ERROR_INVALID_LEVEL;
   if (ulRefType == ENUMEA_REFTYPE_FHANDLE) return ERROR_NOT_SUPPORTED;
   if (ulRefType != ENUMEA_REFTYPE_PATH) return ERROR_INVALID_PARAMETER;
@@ -204,7 +205,7 @@ APIRET DosEnumAttribute(ULONG ulRefType, const void* pvFile, ULONG ulEntry, PVOI
     if (++written == wanted) break;
   }
   *pulCount = written;
-  DOS_TRACE("ea", "DosEnumAttribute(%s, %u) -> %u", host.c_str(), ulEntry, written);
+  DOS_TRACE("ea", "DosEnumAttribute -> %u records of %s", written, host.c_str());
   return NO_ERROR;
 }
 
@@ -212,6 +213,8 @@ APIRET DosEnumAttribute(ULONG ulRefType, const void* pvFile, ULONG ulEntry, PVOI
 APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf)
 {
   using namespace dos;
+  DOS_TRACE("ea", "DosQueryPathInfo(%s, %u, %p, %u)", traceString(pszPathName).c_str(), ulInfoLevel, pInfoBuf,
+            cbInfoBuf);
   if (ulInfoLevel != FIL_QUERYEASFROMLIST) return ERROR_INVALID_LEVEL;
   if (pszPathName == nullptr || pInfoBuf == nullptr || cbInfoBuf < sizeof(EAOP2)) return ERROR_INVALID_PARAMETER;
   EAOP2* op = static_cast<EAOP2*>(pInfoBuf);
@@ -273,7 +276,7 @@ APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULO
   }
   writeULong(out, static_cast<ULONG>(used));
   op->oError = 0;
-  DOS_TRACE("ea", "DosQueryPathInfo(%s) -> %zu bytes", host.c_str(), used);
+  DOS_TRACE("ea", "DosQueryPathInfo -> %zu bytes of %s", used, host.c_str());
   return NO_ERROR;
 }
 
@@ -281,6 +284,8 @@ APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULO
 APIRET DosSetPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf, ULONG flOptions)
 {
   using namespace dos;
+  DOS_TRACE("ea", "DosSetPathInfo(%s, %u, %p, %u, 0x%x)", traceString(pszPathName).c_str(), ulInfoLevel, pInfoBuf,
+            cbInfoBuf, flOptions);
   if (ulInfoLevel != FIL_QUERYEASIZE) return ERROR_INVALID_LEVEL;
   if (pszPathName == nullptr || pInfoBuf == nullptr || cbInfoBuf < sizeof(EAOP2)) return ERROR_INVALID_PARAMETER;
   if ((flOptions & ~DSPI_WRTTHRU) != 0) return ERROR_INVALID_PARAMETER;
@@ -310,7 +315,7 @@ APIRET DosSetPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG
     if (result != 0 && record.valueLength == 0 && errno == ENODATA) continue;
     if (result != 0) {
       rc = attributeErrorCode(errno, host);
-      DOS_TRACE("ea", "DosSetPathInfo(%s, %s) -> %u", host.c_str(), full.c_str(), rc);
+      DOS_TRACE("ea", "DosSetPathInfo: %s of %s -> %u", full.c_str(), host.c_str(), rc);
       break;
     }
     changed = true;
@@ -320,6 +325,6 @@ APIRET DosSetPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG
     if (rc == NO_ERROR) rc = flushed;
   }
   if (rc == NO_ERROR) op->oError = 0;
-  DOS_TRACE("ea", "DosSetPathInfo(%s, %zu records) -> %u", host.c_str(), records.size(), rc);
+  DOS_TRACE("ea", "DosSetPathInfo -> %u, %zu records of %s", rc, records.size(), host.c_str());
   return rc;
 }

@@ -149,6 +149,8 @@ bool matchesWildcard(std::string_view pattern, std::string_view name)
 // DosEditName
 APIRET DosEditName(ULONG metalevel, PCSZ pszSource, PCSZ pszEdit, PBYTE pszTarget, ULONG cbTarget)
 {
+  DOS_TRACE("editname", "DosEditName(%u, %s, %s, %p, %u)", metalevel, dos::traceString(pszSource).c_str(),
+            dos::traceString(pszEdit).c_str(), static_cast<void*>(pszTarget), cbTarget);
   if (metalevel != 1) return ERROR_INVALID_PARAMETER;
   if (pszSource == nullptr || pszEdit == nullptr || pszTarget == nullptr) return ERROR_INVALID_PARAMETER;
   std::string_view name(pszSource);
@@ -165,7 +167,7 @@ APIRET DosEditName(ULONG metalevel, PCSZ pszSource, PCSZ pszEdit, PBYTE pszTarge
     else
       edited = dos::editedByReplacing(pattern, name);
   }
-  DOS_TRACE("editname", "%s by %s -> %s", pszSource, pszEdit, edited.c_str());
+  DOS_TRACE("editname", "DosEditName -> %s", edited.c_str());
   if (edited.size() + 1 > cbTarget) return ERROR_BUFFER_OVERFLOW;
   std::memcpy(pszTarget, edited.c_str(), edited.size() + 1);
   return NO_ERROR;

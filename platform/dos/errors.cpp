@@ -1,11 +1,8 @@
 #include "dos/private.hpp"
 
+#include "dos/hostfs.hpp"
+
 #include <cerrno>
-#include <cstdarg>
-#include <cstdlib>
-#include <cstring>
-#include <mutex>
-#include <string>
 
 namespace dos {
 
@@ -43,44 +40,16 @@ APIRET errnoToRet(int err)
   }
 }
 
-namespace {
-
-struct TraceChannels {
-  std::string names;  // ",find,file," or "all"
-  TraceChannels()
-  {
-    const char* env = std::getenv("MIRELKAN_TRACE");
-    if (env == nullptr) return;
-    names = std::strcmp(env, "all") == 0 ? "all" : "," + std::string(env) + ",";
+APIRET errnoToRet(int err, PathRole role, const std::string& host)
+{
+  if (err != ENOENT && err != ENOTDIR) return errnoToRet(err);
+  switch (role) {
+  case PathRole::object: return err == ENOENT ? notFoundCode(host) : ERROR_PATH_NOT_FOUND;
+  case PathRole::way: return err == ENOENT ? missingPathCode(host) : ERROR_PATH_NOT_FOUND;
+  case PathRole::directory: return ERROR_PATH_NOT_FOUND;
+  case PathRole::driveRoot: return ERROR_NOT_READY;
   }
-};
-
-const TraceChannels& channels()
-{
-  static const TraceChannels instance;
-  return instance;
-}
-
-}  // namespace
-
-bool traceOn(const char* channel)
-{
-  const std::string& names = channels().names;
-  if (names.empty()) return false;
-  if (names == "all") return true;
-  return names.find("," + std::string(channel) + ",") != std::string::npos;
-}
-
-void traceLine(const char* channel, const char* format, ...)
-{
-  static std::mutex lock;
-  std::lock_guard<std::mutex> guard(lock);
-  std::fprintf(stderr, "trace:%s: ", channel);
-  va_list args;
-  va_start(args, format);
-  std::vfprintf(stderr, format, args);
-  va_end(args);
-  std::fputc('\n', stderr);
+  return ERROR_GEN_FAILURE;
 }
 
 }  // namespace dos

@@ -85,7 +85,7 @@ APIRET openFile(const std::string& host, const OpenRequest& request, int& result
     // Nothing is written through a symbolic link: the file it names may lie
     // anywhere.
     if (errno == ELOOP && request.writes) return ERROR_ACCESS_DENIED;
-    if (errno != ENOENT) return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+    if (errno != ENOENT) return errnoToRet(errno, PathRole::object, host);
     if (request.ifNew == OPEN_ACTION_FAIL_IF_NEW) {
       APIRET missing = notFoundCode(host);
       return missing == ERROR_FILE_NOT_FOUND ? ERROR_OPEN_FAILED : missing;
@@ -104,8 +104,7 @@ APIRET openFile(const std::string& host, const OpenRequest& request, int& result
     }
     // EEXIST: someone created it meanwhile, or it is a dangling symbolic
     // link; look again.
-    if (errno == ENOENT) return missingPathCode(host);
-    if (errno != EEXIST) return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
+    if (errno != EEXIST) return errnoToRet(errno, PathRole::way, host);
   }
   return ERROR_OPEN_FAILED;
 }
@@ -117,6 +116,9 @@ APIRET openFile(const std::string& host, const OpenRequest& request, int& result
 APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute, ULONG fsOpenFlags,
                ULONG fsOpenMode, PVOID peaop2)
 {
+  DOS_TRACE("file", "DosOpen(%s, %p, %p, %u, 0x%x, 0x%x, 0x%x, %p)", dos::traceString(pszFileName).c_str(),
+            static_cast<void*>(phf), static_cast<void*>(pulAction), cbFile, ulAttribute, fsOpenFlags, fsOpenMode,
+            peaop2);
   if (pszFileName == nullptr || phf == nullptr || pulAction == nullptr) return ERROR_INVALID_PARAMETER;
   if (peaop2 != nullptr) return ERROR_EAS_NOT_SUPPORTED;
   dos::OpenRequest request{};
@@ -149,8 +151,7 @@ APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULO
   int fd = -1;
   ULONG action = 0;
   rc = dos::openFile(host, request, fd, action);
-  DOS_TRACE("file", "open %s flags 0x%x mode 0x%x -> %u", pszFileName, static_cast<unsigned>(fsOpenFlags),
-            static_cast<unsigned>(fsOpenMode), static_cast<unsigned>(rc));
+  DOS_TRACE("file", "DosOpen -> %u, handle %d, action %u", rc, fd, action);
   if (rc != NO_ERROR) return rc;
   *phf = static_cast<HFILE>(fd);
   *pulAction = action;
@@ -160,6 +161,8 @@ APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULO
 // DosRead
 APIRET DosRead(HFILE hf, PVOID pBuffer, ULONG cbRead, PULONG pcbActual)
 {
+  DOS_TRACE("file", "DosRead(%lu, %p, %u, %p)", static_cast<unsigned long>(hf), pBuffer, cbRead,
+            static_cast<void*>(pcbActual));
   if (pcbActual == nullptr || (pBuffer == nullptr && cbRead != 0)) return ERROR_INVALID_PARAMETER;
   int fd;
   if (!dos::toDescriptor(hf, fd)) return ERROR_INVALID_HANDLE;
@@ -182,6 +185,8 @@ APIRET DosRead(HFILE hf, PVOID pBuffer, ULONG cbRead, PULONG pcbActual)
 // DosWrite
 APIRET DosWrite(HFILE hf, const void* pBuffer, ULONG cbWrite, PULONG pcbActual)
 {
+  DOS_TRACE("file", "DosWrite(%lu, %p, %u, %p)", static_cast<unsigned long>(hf), pBuffer, cbWrite,
+            static_cast<void*>(pcbActual));
   if (pcbActual == nullptr || (pBuffer == nullptr && cbWrite != 0)) return ERROR_INVALID_PARAMETER;
   int fd;
   if (!dos::toDescriptor(hf, fd)) return ERROR_INVALID_HANDLE;
@@ -203,6 +208,7 @@ APIRET DosWrite(HFILE hf, const void* pBuffer, ULONG cbWrite, PULONG pcbActual)
 // DosClose
 APIRET DosClose(HFILE hf)
 {
+  DOS_TRACE("file", "DosClose(%lu)", static_cast<unsigned long>(hf));
   int fd;
   if (!dos::toDescriptor(hf, fd)) return ERROR_INVALID_HANDLE;
   // Linux has released the descriptor also when close reports EINTR.
@@ -213,16 +219,16 @@ APIRET DosClose(HFILE hf)
 // DosDelete
 APIRET DosDelete(PCSZ pszFile)
 {
+  DOS_TRACE("file", "DosDelete(%s)", dos::traceString(pszFile).c_str());
   if (pszFile == nullptr) return ERROR_INVALID_PARAMETER;
   std::string host;
   APIRET rc = dos::hostPathOf(pszFile, host);
   if (rc != NO_ERROR) return rc;
   struct stat info;
-  if (::lstat(host.c_str(), &info) != 0)
-    return errno == ENOENT ? dos::notFoundCode(host) : errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : dos::errnoToRet(errno);
+  if (::lstat(host.c_str(), &info) != 0) return dos::errnoToRet(errno, dos::PathRole::object, host);
   if (S_ISDIR(info.st_mode)) return ERROR_ACCESS_DENIED;
   if (S_ISREG(info.st_mode) && dos::isReadOnlyMode(info.st_mode)) return ERROR_ACCESS_DENIED;
-  rc = ::unlink(host.c_str()) == 0 ? NO_ERROR : errno == ENOENT ? dos::notFoundCode(host) : dos::errnoToRet(errno);
-  DOS_TRACE("file", "delete %s -> %u", pszFile, static_cast<unsigned>(rc));
+  rc = ::unlink(host.c_str()) == 0 ? NO_ERROR : dos::errnoToRet(errno, dos::PathRole::object, host);
+  DOS_TRACE("file", "DosDelete -> %u", rc);
   return rc;
 }

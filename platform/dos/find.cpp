@@ -276,10 +276,7 @@ APIRET openDirectory(const std::string& dirPart, int& fd, bool& driveRoot)
   APIRET rc = resolvePath(dirPart.c_str(), path);
   if (rc != NO_ERROR) return rc;
   fd = ::open(path.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return missingPathCode(path.host);
-    return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
-  }
+  if (fd < 0) return errnoToRet(errno, PathRole::way, path.host);
   driveRoot = path.host == path.driveRoot;
   return NO_ERROR;
 }
@@ -292,10 +289,8 @@ APIRET lookUp(PCSZ spec, ULONG attributes, PVOID buffer, ULONG cbBuf)
   APIRET rc = resolvePath(spec, path);
   if (rc != NO_ERROR) return rc;
   struct stat info;
-  if (::fstatat(AT_FDCWD, path.host.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno == ENOENT) return notFoundCode(path.host);
-    return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : errnoToRet(errno);
-  }
+  if (::fstatat(AT_FDCWD, path.host.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    return errnoToRet(errno, PathRole::object, path.host);
   // The root of a drive has no name of its own.
   std::string_view name = path.host == path.driveRoot ? std::string_view() : hostName(path.host);
   if (!isListable(info) || isTemporaryName(name)) return ERROR_FILE_NOT_FOUND;
@@ -311,12 +306,13 @@ APIRET lookUp(PCSZ spec, ULONG attributes, PVOID buffer, ULONG cbBuf)
 APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf,
                     PULONG pcFileNames, ULONG ulInfoLevel)
 {
+  DOS_TRACE("find", "DosFindFirst(%s, %p, 0x%x, %p, %u, %p, %u)", dos::traceString(pszFileSpec).c_str(),
+            static_cast<void*>(phdir), flAttribute, pfindbuf, cbBuf, static_cast<void*>(pcFileNames), ulInfoLevel);
   if (pszFileSpec == nullptr || phdir == nullptr || pfindbuf == nullptr || pcFileNames == nullptr)
     return ERROR_INVALID_PARAMETER;
   *pcFileNames = 0;  // until a record is written
   if (ulInfoLevel != FIL_STANDARD) return ERROR_INVALID_LEVEL;
   if ((flAttribute & ~(dos::kAttributeBits | dos::kAttributeBits << 8)) != 0) return ERROR_INVALID_PARAMETER;
-  DOS_TRACE("find", "first %s mask 0x%x", pszFileSpec, static_cast<unsigned>(flAttribute));
 
   dos::SearchTable& table = dos::searches();
   dos::Search* reused = nullptr;
@@ -371,6 +367,8 @@ APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfin
 // DosFindNext
 APIRET DosFindNext(HDIR hDir, PVOID pfindbuf, ULONG cbBuf, PULONG pcFileNames)
 {
+  DOS_TRACE("find", "DosFindNext(0x%lx, %p, %u, %p)", static_cast<unsigned long>(hDir), pfindbuf, cbBuf,
+            static_cast<void*>(pcFileNames));
   if (pfindbuf == nullptr || pcFileNames == nullptr) return ERROR_INVALID_PARAMETER;
   dos::Search* search = dos::searches().find(hDir);
   if (search == nullptr) return ERROR_INVALID_HANDLE;
@@ -384,6 +382,7 @@ APIRET DosFindNext(HDIR hDir, PVOID pfindbuf, ULONG cbBuf, PULONG pcFileNames)
 // DosFindClose
 APIRET DosFindClose(HDIR hDir)
 {
+  DOS_TRACE("find", "DosFindClose(0x%lx)", static_cast<unsigned long>(hDir));
   dos::Search* search = dos::searches().find(hDir);
   if (search == nullptr) return ERROR_INVALID_HANDLE;
   std::lock_guard<std::mutex> guard(search->lock);

@@ -54,6 +54,7 @@ void writeAllocation(const struct statvfs& host, PVOID buffer)
 // DosQueryFSInfo
 APIRET DosQueryFSInfo(ULONG disknum, ULONG ulInfoLevel, PVOID pBuf, ULONG cbBuf)
 {
+  DOS_TRACE("fsinfo", "DosQueryFSInfo(%u, %u, %p, %u)", disknum, ulInfoLevel, pBuf, cbBuf);
   APIRET rc = dos::checkRequest(ulInfoLevel, pBuf, cbBuf);
   if (rc != NO_ERROR) return rc;
   ULONG number = disknum == 0 ? dos::currentDriveNumber() : disknum;
@@ -61,8 +62,7 @@ APIRET DosQueryFSInfo(ULONG disknum, ULONG ulInfoLevel, PVOID pBuf, ULONG cbBuf)
   std::string root = dos::driveRoot(static_cast<char>('A' + number - 1));
   if (root.empty()) return ERROR_INVALID_DRIVE;
   struct statvfs host;
-  if (::statvfs(root.c_str(), &host) != 0)
-    return errno == ENOENT || errno == ENOTDIR ? ERROR_NOT_READY : dos::errnoToRet(errno);
+  if (::statvfs(root.c_str(), &host) != 0) return dos::errnoToRet(errno, dos::PathRole::driveRoot, root);
   dos::writeAllocation(host, pBuf);
   return NO_ERROR;
 }
@@ -70,6 +70,8 @@ APIRET DosQueryFSInfo(ULONG disknum, ULONG ulInfoLevel, PVOID pBuf, ULONG cbBuf)
 // DosQueryFSInfoOfPath
 APIRET DosQueryFSInfoOfPath(PCSZ pszPath, ULONG ulInfoLevel, PVOID pBuf, ULONG cbBuf)
 {
+  DOS_TRACE("fsinfo", "DosQueryFSInfoOfPath(%s, %u, %p, %u)", dos::traceString(pszPath).c_str(), ulInfoLevel, pBuf,
+            cbBuf);
   if (pszPath == nullptr) return ERROR_INVALID_PARAMETER;
   APIRET rc = dos::checkRequest(ulInfoLevel, pBuf, cbBuf);
   if (rc != NO_ERROR) return rc;
@@ -85,7 +87,7 @@ APIRET DosQueryFSInfoOfPath(PCSZ pszPath, ULONG ulInfoLevel, PVOID pBuf, ULONG c
     if (at == path.driveRoot || at == "/") return ERROR_NOT_READY;
     at = dos::hostParent(at);
   }
-  DOS_TRACE("fsinfo", "%s: file system of %s", pszPath, at.c_str());
+  DOS_TRACE("fsinfo", "DosQueryFSInfoOfPath: file system of %s", at.c_str());
   dos::writeAllocation(host, pBuf);
   return NO_ERROR;
 }

@@ -33,6 +33,7 @@ LiveObjects& liveObjects()
 APIRET DosAllocMem(PVOID* ppb, ULONG cb, ULONG flag)
 {
   using namespace dos;
+  DOS_TRACE("mem", "DosAllocMem(%p, %u, 0x%x)", static_cast<void*>(ppb), cb, flag);
   if (ppb == nullptr || cb == 0) return ERROR_INVALID_PARAMETER;
   if ((flag & ~kKnownFlags) != 0 || (flag & kAccessFlags) == 0) return ERROR_INVALID_PARAMETER;
   void* object = std::calloc(1, cb);
@@ -55,6 +56,7 @@ APIRET DosAllocMem(PVOID* ppb, ULONG cb, ULONG flag)
 APIRET DosFreeMem(PVOID pb)
 {
   using namespace dos;
+  DOS_TRACE("mem", "DosFreeMem(%p)", pb);
   LiveObjects& live = liveObjects();
   {
     std::lock_guard<std::mutex> guard(live.lock);

@@ -179,6 +179,8 @@ void reapLater(pid_t child)
 
 void searchEnvironment(const char* name, const char* envVar, char* result, std::size_t size)
 {
+  DOS_TRACE("process", "_searchenv(%s, %s, %p, %zu)", traceString(name).c_str(), traceString(envVar).c_str(),
+            static_cast<void*>(result), size);
   if (result != nullptr && size > 0) result[0] = '\0';
   if (result == nullptr || size == 0 || name == nullptr || *name == '\0' || envVar == nullptr) return;
   const char* list = std::getenv(envVar);
@@ -200,7 +202,7 @@ void searchEnvironment(const char* name, const char* envVar, char* result, std::
     std::string candidate = directory + name;
     struct stat info;
     if (::stat(candidate.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) continue;
-    DOS_TRACE("process", "_searchenv(%s, %s) -> %s", name, envVar, candidate.c_str());
+    DOS_TRACE("process", "_searchenv -> %s", candidate.c_str());
     if (candidate.size() + 1 > size) return;
     std::memcpy(result, candidate.c_str(), candidate.size() + 1);
     return;
@@ -212,6 +214,7 @@ void searchEnvironment(const char* name, const char* envVar, char* result, std::
 // DosGetInfoBlocks
 APIRET DosGetInfoBlocks(PTIB* pptib, PPIB* pppib)
 {
+  DOS_TRACE("process", "DosGetInfoBlocks(%p, %p)", static_cast<void*>(pptib), static_cast<void*>(pppib));
   thread_local dos::ThreadBlock thread;
   if (pptib != nullptr) *pptib = &thread.tib;
   if (pppib != nullptr) *pppib = &dos::processBlock().pib;
@@ -221,6 +224,8 @@ APIRET DosGetInfoBlocks(PTIB* pptib, PPIB* pppib)
 // DosQueryModuleName
 APIRET DosQueryModuleName(HMODULE hmod, ULONG cbName, PCHAR pch)
 {
+  DOS_TRACE("process", "DosQueryModuleName(%lu, %u, %p)", static_cast<unsigned long>(hmod), cbName,
+            static_cast<void*>(pch));
   if (hmod != dos::kExecutableModule) return ERROR_INVALID_HANDLE;
   if (pch == nullptr) return ERROR_INVALID_PARAMETER;
   std::string host = dos::executablePath();
@@ -235,6 +240,7 @@ APIRET DosQueryModuleName(HMODULE hmod, ULONG cbName, PCHAR pch)
 // DosSetPriority
 APIRET DosSetPriority(ULONG ulScope, ULONG ulClass, LONG lDelta, ULONG ulID)
 {
+  DOS_TRACE("process", "DosSetPriority(%u, %u, %d, %u)", ulScope, ulClass, lDelta, ulID);
   if (ulScope > PRTYS_THREAD) return ERROR_INVALID_SCOPE;
   if (ulClass > PRTYC_FOREGROUNDSERVER) return ERROR_INVALID_PCLASS;
   if (lDelta < PRTYD_MINIMUM || lDelta > PRTYD_MAXIMUM) return ERROR_INVALID_PDELTA;
@@ -261,6 +267,7 @@ APIRET DosSetPriority(ULONG ulScope, ULONG ulClass, LONG lDelta, ULONG ulID)
 // DosSleep
 APIRET DosSleep(ULONG msec)
 {
+  DOS_TRACE("process", "DosSleep(%u)", msec);
   if (msec == 0) {
     ::sched_yield();
     return NO_ERROR;
@@ -275,6 +282,8 @@ APIRET DosSleep(ULONG msec)
 APIRET DosStartSession(PSTARTDATA psd, PULONG pidSession, PID* ppid)
 {
   using namespace dos;
+  DOS_TRACE("process", "DosStartSession(%p, %p, %p)", static_cast<void*>(psd), static_cast<void*>(pidSession),
+            static_cast<void*>(ppid));
   if (psd == nullptr || psd->Length < kStartDataShortest) return ERROR_INVALID_PARAMETER;
   if (psd->PgmName == nullptr || psd->PgmName[0] == '\0') return ERROR_INVALID_PARAMETER;
   if (psd->TermQ != nullptr) return ERROR_NOT_SUPPORTED;
@@ -315,7 +324,7 @@ APIRET DosStartSession(PSTARTDATA psd, PULONG pidSession, PID* ppid)
   ::posix_spawn_file_actions_destroy(&actions);
   ::posix_spawnattr_destroy(&attributes);
   if (err != 0) {
-    DOS_TRACE("process", "DosStartSession(%s) -> errno %d", program.c_str(), err);
+    DOS_TRACE("process", "DosStartSession: %s -> errno %d", program.c_str(), err);
     return errnoToRet(err);
   }
   reapLater(child);
@@ -323,6 +332,6 @@ APIRET DosStartSession(PSTARTDATA psd, PULONG pidSession, PID* ppid)
   static std::atomic<ULONG> sessions{0};
   if (pidSession != nullptr) *pidSession = ++sessions;
   if (ppid != nullptr) *ppid = static_cast<PID>(child);
-  DOS_TRACE("process", "DosStartSession(%s) -> pid %d", program.c_str(), static_cast<int>(child));
+  DOS_TRACE("process", "DosStartSession: %s -> pid %d", program.c_str(), static_cast<int>(child));
   return NO_ERROR;
 }

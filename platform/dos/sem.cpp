@@ -145,6 +145,8 @@ APIRET lockName(const std::string& upperName)
 APIRET DosCreateEventSem(PCSZ pszName, PHEV phev, ULONG flAttr, BOOL32 fState)
 {
   using namespace dos;
+  DOS_TRACE("sem", "DosCreateEventSem(%s, %p, 0x%x, %u)", traceString(pszName).c_str(), static_cast<void*>(phev),
+            flAttr, fState);
   if (phev == nullptr || (flAttr & ~DC_SEM_SHARED) != 0) return ERROR_INVALID_PARAMETER;
   std::string name;
   if (pszName != nullptr) {
@@ -159,7 +161,7 @@ APIRET DosCreateEventSem(PCSZ pszName, PHEV phev, ULONG flAttr, BOOL32 fState)
     if (all.names.count(name) != 0) return ERROR_DUPLICATE_NAME;
     APIRET rc = lockName(name);
     if (rc != NO_ERROR) {
-      DOS_TRACE("sem", "DosCreateEventSem(%s) -> %u", pszName, rc);
+      DOS_TRACE("sem", "DosCreateEventSem -> %u", rc);
       return rc;
     }
   }
@@ -169,14 +171,14 @@ APIRET DosCreateEventSem(PCSZ pszName, PHEV phev, ULONG flAttr, BOOL32 fState)
   HEV handle = all.semaphores.size();
   if (!name.empty()) all.names.emplace(name, handle);
   *phev = handle;
-  DOS_TRACE("sem", "DosCreateEventSem(%s) -> handle %lu", pszName ? pszName : "(unnamed)",
-            static_cast<unsigned long>(handle));
+  DOS_TRACE("sem", "DosCreateEventSem -> handle %lu", static_cast<unsigned long>(handle));
   return NO_ERROR;
 }
 
 // DosPostEventSem
 APIRET DosPostEventSem(HEV hev)
 {
+  DOS_TRACE("sem", "DosPostEventSem(%lu)", static_cast<unsigned long>(hev));
   dos::EventSemaphore* semaphore = dos::semaphoreOf(hev);
   if (semaphore == nullptr) return ERROR_INVALID_HANDLE;
   std::lock_guard<std::mutex> guard(semaphore->lock);
@@ -192,6 +194,7 @@ APIRET DosPostEventSem(HEV hev)
 // DosResetEventSem
 APIRET DosResetEventSem(HEV hev, PULONG pulPostCt)
 {
+  DOS_TRACE("sem", "DosResetEventSem(%lu, %p)", static_cast<unsigned long>(hev), static_cast<void*>(pulPostCt));
   dos::EventSemaphore* semaphore = dos::semaphoreOf(hev);
   if (semaphore == nullptr) return ERROR_INVALID_HANDLE;
   std::lock_guard<std::mutex> guard(semaphore->lock);
@@ -205,6 +208,7 @@ APIRET DosResetEventSem(HEV hev, PULONG pulPostCt)
 // DosWaitEventSem
 APIRET DosWaitEventSem(HEV hev, ULONG ulTimeout)
 {
+  DOS_TRACE("sem", "DosWaitEventSem(%lu, %u)", static_cast<unsigned long>(hev), ulTimeout);
   dos::EventSemaphore* semaphore = dos::semaphoreOf(hev);
   if (semaphore == nullptr) return ERROR_INVALID_HANDLE;
   std::unique_lock<std::mutex> guard(semaphore->lock);

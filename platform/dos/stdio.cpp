@@ -104,6 +104,7 @@ int openStream(const std::string& host, const StreamMode& mode)
 // dos_fopen
 FILE* dos_fopen(PCSZ path, const char* mode)
 {
+  DOS_TRACE("stdio", "dos_fopen(%s, %s)", dos::traceString(path).c_str(), dos::traceString(mode).c_str());
   dos::StreamMode parsed;
   if (path == nullptr || mode == nullptr || !dos::parseMode(mode, parsed)) {
     errno = EINVAL;
@@ -116,7 +117,7 @@ FILE* dos_fopen(PCSZ path, const char* mode)
     return nullptr;
   }
   int fd = dos::openStream(host, parsed);
-  DOS_TRACE("stdio", "fopen %s %s -> %d", path, mode, fd);
+  DOS_TRACE("stdio", "dos_fopen -> descriptor %d", fd);
   if (fd < 0) return nullptr;
   FILE* stream = ::fdopen(fd, parsed.fdopenMode);
   if (stream == nullptr) {
@@ -144,6 +145,7 @@ void DosFileReplacement::discard()
 // DosFileReplacement::open
 APIRET DosFileReplacement::open(PCSZ path)
 {
+  DOS_TRACE("stdio", "DosFileReplacement::open(%s)", dos::traceString(path).c_str());
   discard();
   if (path == nullptr) return ERROR_INVALID_PARAMETER;
   std::string host;
@@ -153,7 +155,7 @@ APIRET DosFileReplacement::open(PCSZ path)
   keepMode_ = false;
   if (::lstat(host.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
     std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(host.c_str(), nullptr), &std::free);
-    if (!resolved) return errno == ENOENT ? dos::notFoundCode(host) : dos::errnoToRet(errno);
+    if (!resolved) return dos::errnoToRet(errno, dos::PathRole::object, host);
     host = resolved.get();
   }
   if (::stat(host.c_str(), &info) == 0) {
@@ -161,12 +163,13 @@ APIRET DosFileReplacement::open(PCSZ path)
     keepMode_ = true;
     mode_ = info.st_mode & 0777;
   } else if (errno != ENOENT) {
-    return errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : dos::errnoToRet(errno);
+    return dos::errnoToRet(errno, dos::PathRole::object, host);
   }
   name_ = std::string(dos::hostName(host));
   if (name_.empty()) return ERROR_ACCESS_DENIED;
-  dirFd_ = ::open(dos::hostParent(host).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd_ < 0) return errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : dos::errnoToRet(errno);
+  std::string directory = dos::hostParent(host);
+  dirFd_ = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd_ < 0) return dos::errnoToRet(errno, dos::PathRole::directory, directory);
   if (::fstat(dirFd_, &info) != 0 || dos::isReadOnlyMode(info.st_mode)) {
     discard();
     return ERROR_ACCESS_DENIED;
@@ -191,6 +194,7 @@ APIRET DosFileReplacement::open(PCSZ path)
 // DosFileReplacement::commit
 APIRET DosFileReplacement::commit()
 {
+  DOS_TRACE("stdio", "DosFileReplacement::commit(%p)", static_cast<void*>(this));
   if (stream_ == nullptr) return ERROR_INVALID_HANDLE;
   APIRET rc = NO_ERROR;
   errno = 0;

@@ -1,7 +1,7 @@
 #include "ioc/IApplication.hpp"
 
-#include "ioc/ApplicationCore.hpp"
 #include "ioc/ICurrentApplication.hpp"
+#include "ioc/private/ApplicationCore.hpp"
 
 ICurrentApplication& IApplication::current()
 {

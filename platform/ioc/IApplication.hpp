@@ -1,7 +1,7 @@
 // IApplication: access to the running application.
 #pragma once
 
-class ICurrentApplication;
+#include "ioc/Forward.hpp"
 
 class IApplication {
 public:

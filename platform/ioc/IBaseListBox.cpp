@@ -1,9 +1,9 @@
 #include "ioc/IBaseListBox.hpp"
 
-#include "ioc/ApplicationCore.hpp"
-#include "ioc/ListBoxWidget.hpp"
-#include "ioc/UiCallQueue.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/ApplicationCore.hpp"
+#include "ioc/private/ListBoxWidget.hpp"
+#include "ioc/private/UiCallQueue.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 using ioc::ListBoxWidget;
 using ioc::onUiThread;

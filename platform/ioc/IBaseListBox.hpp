@@ -13,10 +13,10 @@
 // a thread that fills a list sees its own items in place.
 #pragma once
 
-#include "ioc/IStyle.hpp"
 #include "ioc/IColor.hpp"
 #include "ioc/IRectangle.hpp"
 #include "ioc/IString.hpp"
+#include "ioc/IStyle.hpp"
 #include "ioc/IWindow.hpp"
 
 class IBaseListBox : public IWindow {

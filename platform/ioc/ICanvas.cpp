@@ -1,8 +1,8 @@
 #include "ioc/ICanvas.hpp"
 
-#include "ioc/ApplicationCore.hpp"
-#include "ioc/UiCallQueue.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/ApplicationCore.hpp"
+#include "ioc/private/UiCallQueue.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 using ioc::WindowCore;
 

@@ -2,8 +2,8 @@
 // but its background.
 #pragma once
 
-#include "ioc/IStyle.hpp"
 #include "ioc/IRectangle.hpp"
+#include "ioc/IStyle.hpp"
 #include "ioc/IWindow.hpp"
 
 class ICanvas : public IWindow {

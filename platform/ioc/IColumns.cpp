@@ -1,7 +1,7 @@
 #include "ioc/IColumns.hpp"
 
-#include "ioc/IColumnTable.hpp"
-#include "ioc/Utf8.hpp"
+#include "ioc/private/ColumnTable.hpp"
+#include "ioc/private/Utf8.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -24,23 +24,23 @@
 #include <cstddef>
 
 // 1 or 2.
-int codePointWidth(char32_t codePoint) noexcept;
+[[nodiscard]] int codePointWidth(char32_t codePoint) noexcept;
 
 // The number of columns that the text takes.
-std::size_t displayWidth(const IString& text) noexcept;
+[[nodiscard]] std::size_t displayWidth(const IString& text) noexcept;
 
 // Exactly `columns` columns of the text from column firstColumn on. A
 // character that lies wholly inside is copied; a wide character that an edge
 // splits gives a blank for its column inside the cut; where the text is too
 // short the rest is blanks. A firstColumn below 1 counts as 1.
-IString cutColumns(const IString& text, std::size_t firstColumn, std::size_t columns);
+[[nodiscard]] IString cutColumns(const IString& text, std::size_t firstColumn, std::size_t columns);
 
 // The text from column firstColumn to its end, with the same rule for a wide
 // character split by the left edge; no padding.
-IString cutColumnsFrom(const IString& text, std::size_t firstColumn);
+[[nodiscard]] IString cutColumnsFrom(const IString& text, std::size_t firstColumn);
 
 // The text with blanks after it (alignLeftColumns) or before it
 // (alignRightColumns) up to `columns` columns; a text that is already as wide
 // or wider is answered unchanged.
-IString alignLeftColumns(const IString& text, std::size_t columns);
-IString alignRightColumns(const IString& text, std::size_t columns);
+[[nodiscard]] IString alignLeftColumns(const IString& text, std::size_t columns);
+[[nodiscard]] IString alignRightColumns(const IString& text, std::size_t columns);

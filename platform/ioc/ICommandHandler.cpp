@@ -1,7 +1,7 @@
 #include "ioc/ICommandHandler.hpp"
 
 #include "ioc/ICommandEvent.hpp"
-#include "ioc/Messages.hpp"
+#include "ioc/private/Messages.hpp"
 
 ICommandHandler::ICommandHandler() = default;
 

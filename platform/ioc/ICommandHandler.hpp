@@ -3,9 +3,8 @@
 // the program sends or posts itself.
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IHandler.hpp"
-
-class ICommandEvent;
 
 class ICommandHandler : public IHandler {
 public:

@@ -1,6 +1,6 @@
 #include "ioc/ICurrentApplication.hpp"
 
-#include "ioc/ApplicationCore.hpp"
+#include "ioc/private/ApplicationCore.hpp"
 
 ICurrentApplication& ICurrentApplication::run()
 {

@@ -1,6 +1,6 @@
 #include "ioc/IDrawItemEvent.hpp"
 
-#include "ioc/ControlMessages.hpp"
+#include "ioc/private/ControlMessages.hpp"
 
 IDrawItemEvent::IDrawItemEvent(const IEvent& event) noexcept : IEvent(event) {}
 

@@ -3,13 +3,10 @@
 // presentation space, valid only while the event is handled).
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IEvent.hpp"
 #include "ioc/IPresSpaceHandle.hpp"
 #include "ioc/IRectangle.hpp"
-
-namespace ioc {
-struct OwnerItem;
-}
 
 class IDrawItemEvent : public IEvent {
 public:

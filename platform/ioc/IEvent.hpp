@@ -3,9 +3,8 @@
 // takes the event sets.
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IEventData.hpp"
-
-class IWindow;
 
 class IEvent {
 public:

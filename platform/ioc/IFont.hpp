@@ -2,7 +2,7 @@
 // layouts use.
 #pragma once
 
-class IWindow;
+#include "ioc/Forward.hpp"
 
 class IFont {
 public:

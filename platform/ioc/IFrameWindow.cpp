@@ -1,11 +1,11 @@
 #include "ioc/IFrameWindow.hpp"
 
-#include "ioc/ApplicationCore.hpp"
-#include "ioc/FrameWidget.hpp"
 #include "ioc/IEvent.hpp"
-#include "ioc/Messages.hpp"
-#include "ioc/UiCallQueue.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/ApplicationCore.hpp"
+#include "ioc/private/FrameWidget.hpp"
+#include "ioc/private/Messages.hpp"
+#include "ioc/private/UiCallQueue.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 using ioc::WindowCore;
 

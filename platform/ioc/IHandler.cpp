@@ -1,9 +1,9 @@
 #include "ioc/IHandler.hpp"
 
 #include "ioc/IWindow.hpp"
-#include "ioc/ProcessRegistry.hpp"
-#include "ioc/UiCallQueue.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/ProcessRegistry.hpp"
+#include "ioc/private/UiCallQueue.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <algorithm>
 

@@ -10,15 +10,10 @@
 // from another thread is carried out there.
 #pragma once
 
+#include "ioc/Forward.hpp"
+
 #include <memory>
 #include <vector>
-
-class IEvent;
-class IWindow;
-
-namespace ioc {
-class WindowCore;
-}
 
 class IHandler {
 public:

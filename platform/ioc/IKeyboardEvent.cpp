@@ -1,6 +1,6 @@
 #include "ioc/IKeyboardEvent.hpp"
 
-#include "ioc/ControlMessages.hpp"
+#include "ioc/private/ControlMessages.hpp"
 
 IKeyboardEvent::IKeyboardEvent(const IEvent& event) noexcept : IEvent(event) {}
 

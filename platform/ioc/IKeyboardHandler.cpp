@@ -1,7 +1,7 @@
 #include "ioc/IKeyboardHandler.hpp"
 
-#include "ioc/ControlMessages.hpp"
 #include "ioc/IKeyboardEvent.hpp"
+#include "ioc/private/ControlMessages.hpp"
 
 IKeyboardHandler::IKeyboardHandler() = default;
 

@@ -2,9 +2,8 @@
 // before the window's own handling of the key.
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IHandler.hpp"
-
-class IKeyboardEvent;
 
 class IKeyboardHandler : public IHandler {
 public:

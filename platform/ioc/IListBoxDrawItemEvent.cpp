@@ -1,6 +1,6 @@
 #include "ioc/IListBoxDrawItemEvent.hpp"
 
-#include "ioc/ControlMessages.hpp"
+#include "ioc/private/ControlMessages.hpp"
 
 IListBoxDrawItemEvent::IListBoxDrawItemEvent(const IEvent& event) noexcept : IDrawItemEvent(event) {}
 

@@ -1,7 +1,7 @@
 #include "ioc/IListBoxDrawItemHandler.hpp"
 
-#include "ioc/ControlMessages.hpp"
 #include "ioc/IListBoxDrawItemEvent.hpp"
+#include "ioc/private/ControlMessages.hpp"
 
 IListBoxDrawItemHandler::IListBoxDrawItemHandler() = default;
 

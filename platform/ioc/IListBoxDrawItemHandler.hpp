@@ -10,9 +10,8 @@
 // lost its highlight is drawn afresh with drawItem.
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IHandler.hpp"
-
-class IListBoxDrawItemEvent;
 
 class IListBoxDrawItemHandler : public IHandler {
 public:

@@ -1,8 +1,8 @@
 #include "ioc/IMenu.hpp"
 
-#include "ioc/MenuItems.hpp"
-#include "ioc/UiCallQueue.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/MenuItems.hpp"
+#include "ioc/private/UiCallQueue.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QAction>
 

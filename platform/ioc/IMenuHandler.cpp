@@ -1,7 +1,7 @@
 #include "ioc/IMenuHandler.hpp"
 
-#include "ioc/ControlMessages.hpp"
 #include "ioc/IMenuEvent.hpp"
+#include "ioc/private/ControlMessages.hpp"
 
 IMenuHandler::IMenuHandler() = default;
 

@@ -2,9 +2,8 @@
 // attached to.
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IHandler.hpp"
-
-class IMenuEvent;
 
 class IMenuHandler : public IHandler {
 public:

@@ -1,7 +1,7 @@
 #include "ioc/IMessageBox.hpp"
 
 #include "ioc/IWindow.hpp"
-#include "ioc/MessageBoxRunner.hpp"
+#include "ioc/private/MessageBoxRunner.hpp"
 
 IMessageBox::IMessageBox(IWindow* owner)
 {

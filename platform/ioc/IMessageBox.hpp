@@ -11,12 +11,11 @@
 // A box without a title of its own takes the title of its owner's frame.
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IStyle.hpp"
 #include "ioc/IWindowHandle.hpp"
 
 #include <string>
-
-class IWindow;
 
 class IMessageBox {
 public:

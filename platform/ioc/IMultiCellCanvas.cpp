@@ -1,8 +1,8 @@
 #include "ioc/IMultiCellCanvas.hpp"
 
-#include "ioc/MultiCellLayout.hpp"
-#include "ioc/UiCallQueue.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/MultiCellLayout.hpp"
+#include "ioc/private/UiCallQueue.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <climits>
 

@@ -1,10 +1,10 @@
 #include "ioc/IPopUpMenu.hpp"
 
-#include "ioc/ApplicationCore.hpp"
 #include "ioc/IRectangle.hpp"
-#include "ioc/MenuItems.hpp"
-#include "ioc/UiCallQueue.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/ApplicationCore.hpp"
+#include "ioc/private/MenuItems.hpp"
+#include "ioc/private/UiCallQueue.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QMenu>
 

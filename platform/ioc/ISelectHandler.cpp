@@ -1,7 +1,7 @@
 #include "ioc/ISelectHandler.hpp"
 
-#include "ioc/ControlMessages.hpp"
 #include "ioc/IControlEvent.hpp"
+#include "ioc/private/ControlMessages.hpp"
 
 ISelectHandler::ISelectHandler() = default;
 

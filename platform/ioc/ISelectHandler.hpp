@@ -3,9 +3,8 @@
 // took the key) or an item double-clicked.
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IHandler.hpp"
-
-class IControlEvent;
 
 class ISelectHandler : public IHandler {
 public:

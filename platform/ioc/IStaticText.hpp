@@ -8,10 +8,10 @@
 // bytes exactly as set.
 #pragma once
 
-#include "ioc/IStyle.hpp"
 #include "ioc/IColor.hpp"
 #include "ioc/IRectangle.hpp"
 #include "ioc/IString.hpp"
+#include "ioc/IStyle.hpp"
 #include "ioc/IWindow.hpp"
 
 class IStaticText : public IWindow {

@@ -1,6 +1,6 @@
 #include "ioc/IString.hpp"
 
-#include "ioc/Utf8.hpp"
+#include "ioc/private/Utf8.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -469,7 +469,7 @@ bool IString::isDigits() const noexcept {
          std::all_of(bytes_.begin(), bytes_.end(), [](char byte) { return byte >= '0' && byte <= '9'; });
 }
 
-// --- Comparisons and concatenation ----------------------------------------------
+// --- Comparisons ------------------------------------------------------------------
 
 // std::char_traits<char> compares as unsigned char, which is the order wanted.
 int IString::compare(std::string_view a, std::string_view b) noexcept {
@@ -480,15 +480,6 @@ int IString::compare(std::string_view a, std::string_view b) noexcept {
 int IString::compare(const IString& a, const char* b) noexcept {
   return compare(a.view(), std::string_view(b ? b : ""));
 }
-
-IString operator+(const IString& a, const IString& b) { return IString(a.bytes_ + b.bytes_); }
-IString operator+(IString&& a, const IString& b) { return std::move(a += b); }
-IString operator+(const IString& a, const char* b) { return IString(a.bytes_ + (b ? b : "")); }
-IString operator+(IString&& a, const char* b) { return std::move(a += b); }
-IString operator+(const char* a, const IString& b) { return IString((a ? a : "") + b.bytes_); }
-IString operator+(const IString& a, char b) { return IString(a.bytes_ + b); }
-IString operator+(IString&& a, char b) { return std::move(a += b); }
-IString operator+(char a, const IString& b) { return IString(a + b.bytes_); }
 
 std::ostream& operator<<(std::ostream& stream, const IString& text) {
   return stream.write(text.data(), static_cast<std::streamsize>(text.length()));

@@ -37,6 +37,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class IString {
 public:
@@ -78,60 +79,60 @@ public:
 
   // --- Size and raw access -------------------------------------------------
 
-  std::size_t length() const noexcept { return bytes_.size(); }
-  std::size_t size() const noexcept { return bytes_.size(); }
-  bool empty() const noexcept { return bytes_.empty(); }
-  bool operator!() const noexcept { return bytes_.empty(); }  // true when empty
+  [[nodiscard]] std::size_t length() const noexcept { return bytes_.size(); }
+  [[nodiscard]] std::size_t size() const noexcept { return bytes_.size(); }
+  [[nodiscard]] bool empty() const noexcept { return bytes_.empty(); }
+  [[nodiscard]] bool operator!() const noexcept { return bytes_.empty(); }  // true when empty
 
   // Zero-terminated bytes; valid until the string changes. Bytes behind an
   // embedded zero byte are there but invisible to C-style callers.
-  const char* c_str() const noexcept { return bytes_.c_str(); }
-  const char* data() const noexcept { return bytes_.data(); }
+  [[nodiscard]] const char* c_str() const noexcept { return bytes_.c_str(); }
+  [[nodiscard]] const char* data() const noexcept { return bytes_.data(); }
   operator const char*() const noexcept { return bytes_.c_str(); }
 
-  const std::string& stdString() const noexcept { return bytes_; }
-  std::string_view view() const noexcept { return bytes_; }
+  [[nodiscard]] const std::string& stdString() const noexcept { return bytes_; }
+  [[nodiscard]] std::string_view view() const noexcept { return bytes_; }
 
   // The byte at a 1-based position; '\0' for 0 and positions behind the end.
-  char charAt(std::size_t position) const noexcept;
+  [[nodiscard]] char charAt(std::size_t position) const noexcept;
 
   // --- Characters (UTF-8) -------------------------------------------------
 
   // True when a character begins at the 1-based position; also true for
   // length() + 1, the boundary behind the last character.
-  bool isCharacterStart(std::size_t position) const noexcept;
+  [[nodiscard]] bool isCharacterStart(std::size_t position) const noexcept;
   // The byte length (1 to 4) of the character that begins at the position;
   // 0 when no character begins there (inside a character, 0, or past the end).
-  std::size_t characterLength(std::size_t position) const noexcept;
+  [[nodiscard]] std::size_t characterLength(std::size_t position) const noexcept;
   // The number of characters.
-  std::size_t numCharacters() const noexcept;
+  [[nodiscard]] std::size_t numCharacters() const noexcept;
 
   // --- Cuts ------------------------------------------------------------------
 
   // The bytes from startPosition to the end. A start below 1 counts as 1; one
   // past the end gives the empty string.
-  IString subString(std::size_t startPosition) const;
+  [[nodiscard]] IString subString(std::size_t startPosition) const;
   // Exactly `length` bytes from startPosition; where the text is too short the
   // rest is padCharacter. A start below 1 counts as 1.
-  IString subString(std::size_t startPosition, std::size_t length,
-                    char padCharacter = ' ') const;
+  [[nodiscard]] IString subString(std::size_t startPosition, std::size_t length,
+                                  char padCharacter = ' ') const;
 
   // --- Searches (1-based; 0 = not found) -----------------------------------
 
   // The first match that begins at startPosition or later. An empty text
   // is never found.
-  std::size_t indexOf(const IString& text, std::size_t startPosition = 1) const noexcept;
-  std::size_t indexOf(char character, std::size_t startPosition = 1) const noexcept;
+  [[nodiscard]] std::size_t indexOf(const IString& text, std::size_t startPosition = 1) const noexcept;
+  [[nodiscard]] std::size_t indexOf(char character, std::size_t startPosition = 1) const noexcept;
   // The first character at startPosition or later that is one of (or none
   // of) the characters of `characters`.
-  std::size_t indexOfAnyOf(const IString& characters, std::size_t startPosition = 1) const noexcept;
-  std::size_t indexOfAnyBut(const IString& characters, std::size_t startPosition = 1) const noexcept;
+  [[nodiscard]] std::size_t indexOfAnyOf(const IString& characters, std::size_t startPosition = 1) const noexcept;
+  [[nodiscard]] std::size_t indexOfAnyBut(const IString& characters, std::size_t startPosition = 1) const noexcept;
   // The last match that begins at startPosition or earlier.
-  std::size_t lastIndexOf(const IString& text, std::size_t startPosition = maxPosition) const noexcept;
-  std::size_t lastIndexOf(char character, std::size_t startPosition = maxPosition) const noexcept;
+  [[nodiscard]] std::size_t lastIndexOf(const IString& text, std::size_t startPosition = maxPosition) const noexcept;
+  [[nodiscard]] std::size_t lastIndexOf(char character, std::size_t startPosition = maxPosition) const noexcept;
   // Non-overlapping matches, from the left.
-  std::size_t occurrencesOf(const IString& text) const noexcept;
-  bool includes(const IString& text) const noexcept { return indexOf(text) != 0; }
+  [[nodiscard]] std::size_t occurrencesOf(const IString& text) const noexcept;
+  [[nodiscard]] bool includes(const IString& text) const noexcept { return indexOf(text) != 0; }
 
   // --- Editing in place -------------------------------------------------------
 
@@ -169,55 +170,75 @@ public:
 
   // --- Words (runs of bytes other than white space) ---------------------------
 
-  std::size_t numWords() const noexcept;
+  [[nodiscard]] std::size_t numWords() const noexcept;
   // Word n (from 1); empty when there is no such word.
-  IString word(std::size_t wordNumber) const;
+  [[nodiscard]] IString word(std::size_t wordNumber) const;
   // `count` words from word firstWord on, with the white space between them as
   // it stands; to the last word by default.
-  IString words(std::size_t firstWord, std::size_t count = maxPosition) const;
+  [[nodiscard]] IString words(std::size_t firstWord, std::size_t count = maxPosition) const;
   // Position and length of word n; 0 when there is no such word.
-  std::size_t indexOfWord(std::size_t wordNumber) const noexcept;
-  std::size_t lengthOfWord(std::size_t wordNumber) const noexcept;
+  [[nodiscard]] std::size_t indexOfWord(std::size_t wordNumber) const noexcept;
+  [[nodiscard]] std::size_t lengthOfWord(std::size_t wordNumber) const noexcept;
 
   // --- Numbers ---------------------------------------------------------------
 
   // Leading white space, an optional sign, then decimal digits up to the first
   // other byte. No digits gives 0; a value out of range gives the nearest
   // limit. asUnsigned reads a minus sign as 0.
-  long asInt() const noexcept;
-  unsigned long asUnsigned() const noexcept;
-  long long asLongLong() const noexcept;
-  unsigned long long asUnsignedLongLong() const noexcept;
+  [[nodiscard]] long asInt() const noexcept;
+  [[nodiscard]] unsigned long asUnsigned() const noexcept;
+  [[nodiscard]] long long asLongLong() const noexcept;
+  [[nodiscard]] unsigned long long asUnsignedLongLong() const noexcept;
   // As strtod reads it in the "C" locale; 0.0 when nothing is a number.
-  double asDouble() const noexcept;
+  [[nodiscard]] double asDouble() const noexcept;
   // True for a non-empty string of the digits 0-9 only.
-  bool isDigits() const noexcept;
+  [[nodiscard]] bool isDigits() const noexcept;
 
   // --- Comparisons (unsigned bytes) -------------------------------------------
 
-  friend bool operator==(const IString& a, const IString& b) noexcept { return a.bytes_ == b.bytes_; }
-  friend bool operator==(const IString& a, const char* b) noexcept { return compare(a, b) == 0; }
-  friend std::strong_ordering operator<=>(const IString& a, const IString& b) noexcept {
+  [[nodiscard]] friend bool operator==(const IString& a, const IString& b) noexcept {
+    return a.bytes_ == b.bytes_;
+  }
+  [[nodiscard]] friend bool operator==(const IString& a, const char* b) noexcept { return compare(a, b) == 0; }
+  [[nodiscard]] friend std::strong_ordering operator<=>(const IString& a, const IString& b) noexcept {
     return compare(a.bytes_, b.bytes_) <=> 0;
   }
-  friend std::strong_ordering operator<=>(const IString& a, const char* b) noexcept {
+  [[nodiscard]] friend std::strong_ordering operator<=>(const IString& a, const char* b) noexcept {
     return compare(a, b) <=> 0;
   }
 
   // Negative, 0 or positive as a orders before, equal to or after b.
-  static int compare(std::string_view a, std::string_view b) noexcept;
-  static int compare(const IString& a, const char* b) noexcept;
+  [[nodiscard]] static int compare(std::string_view a, std::string_view b) noexcept;
+  [[nodiscard]] static int compare(const IString& a, const char* b) noexcept;
 
   // --- Concatenation --------------------------------------------------------
 
-  friend IString operator+(const IString& a, const IString& b);
-  friend IString operator+(IString&& a, const IString& b);
-  friend IString operator+(const IString& a, const char* b);
-  friend IString operator+(IString&& a, const char* b);
-  friend IString operator+(const char* a, const IString& b);
-  friend IString operator+(const IString& a, char b);
-  friend IString operator+(IString&& a, char b);
-  friend IString operator+(char a, const IString& b);
+  // Defined here, as only a friend's definition can carry [[nodiscard]];
+  // a null const char* counts as the empty string.
+  [[nodiscard]] friend IString operator+(const IString& a, const IString& b) {
+    return IString(a.bytes_ + b.bytes_);
+  }
+  [[nodiscard]] friend IString operator+(IString&& a, const IString& b) {
+    return std::move(a += b);
+  }
+  [[nodiscard]] friend IString operator+(const IString& a, const char* b) {
+    return IString(a.bytes_ + (b ? b : ""));
+  }
+  [[nodiscard]] friend IString operator+(IString&& a, const char* b) {
+    return std::move(a += b);
+  }
+  [[nodiscard]] friend IString operator+(const char* a, const IString& b) {
+    return IString((a ? a : "") + b.bytes_);
+  }
+  [[nodiscard]] friend IString operator+(const IString& a, char b) {
+    return IString(a.bytes_ + b);
+  }
+  [[nodiscard]] friend IString operator+(IString&& a, char b) {
+    return std::move(a += b);
+  }
+  [[nodiscard]] friend IString operator+(char a, const IString& b) {
+    return IString(a + b.bytes_);
+  }
 
   void swap(IString& other) noexcept { bytes_.swap(other.bytes_); }
 

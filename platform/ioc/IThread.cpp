@@ -1,6 +1,6 @@
 #include "ioc/IThread.hpp"
 
-#include "ioc/ProcessRegistry.hpp"
+#include "ioc/private/ProcessRegistry.hpp"
 
 #include <system_error>
 #include <thread>

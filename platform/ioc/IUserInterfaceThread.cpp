@@ -1,6 +1,6 @@
 #include "ioc/IUserInterfaceThread.hpp"
 
-#include "ioc/UiCallQueue.hpp"
+#include "ioc/private/UiCallQueue.hpp"
 
 bool IUserInterfaceThread::isCurrent() noexcept
 {

@@ -1,8 +1,8 @@
 #include "ioc/IWindow.hpp"
 
 #include "ioc/IEvent.hpp"
-#include "ioc/UiCallQueue.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/UiCallQueue.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <deque>
 

@@ -18,17 +18,12 @@
 // process ends.
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IEventData.hpp"
 #include "ioc/ISize.hpp"
 #include "ioc/IWindowHandle.hpp"
 
 #include <memory>
-
-class IEvent;
-
-namespace ioc {
-class WindowCore;
-}
 
 class IWindow {
 public:

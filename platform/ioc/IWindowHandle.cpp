@@ -1,6 +1,6 @@
 #include "ioc/IWindowHandle.hpp"
 
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 bool IWindowHandle::postEvent(unsigned long eventId, const IEventParameter1& parameter1,
                               const IEventParameter2& parameter2) const

@@ -8,6 +8,7 @@
 // the same road back to the caller as the user's would.
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IMessageBox.hpp"
 
 #include <cstddef>
@@ -16,8 +17,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-class IWindow;
 
 struct MessageBoxRecord {
   std::size_t index = 0;      // place in the log, from 0

@@ -1,7 +1,7 @@
 #include "ioc/WindowGrab.hpp"
 
-#include "ioc/UiCallQueue.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/UiCallQueue.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QPixmap>
 

@@ -3,7 +3,7 @@
 // (QT_QPA_PLATFORM=offscreen). Any thread.
 #pragma once
 
-class IWindow;
+#include "ioc/Forward.hpp"
 
 class WindowGrab {
 public:

@@ -8,58 +8,9 @@
 #include "commitfixture.hpp"
 
 #include "dos/drives.hpp"
-
-#include <cstdlib>
+#include "tests/support/Scoped.hpp"
 
 namespace {
-
-// Drive Q on a host directory (which need not exist) for one test.
-class DriveQ {
-public:
-  explicit DriveQ(const std::string& hostRoot)
-  {
-    const char* saved = std::getenv("MIRELKAN_DRIVES");
-    hadValue_ = saved != nullptr;
-    if (saved) saved_ = saved;
-    ::setenv("MIRELKAN_DRIVES", ("Q=" + hostRoot).c_str(), 1);
-    dos::reloadDriveMap();
-  }
-  ~DriveQ()
-  {
-    if (hadValue_) {
-      ::setenv("MIRELKAN_DRIVES", saved_.c_str(), 1);
-    } else {
-      ::unsetenv("MIRELKAN_DRIVES");
-    }
-    dos::reloadDriveMap();
-  }
-  DriveQ(const DriveQ&) = delete;
-  DriveQ& operator=(const DriveQ&) = delete;
-
-private:
-  bool hadValue_ = false;
-  std::string saved_;
-};
-
-// The process's working directory for one test.
-class WorkingDirectory {
-public:
-  explicit WorkingDirectory(const std::string& directory)
-  {
-    saved_ = std::filesystem::current_path();
-    std::filesystem::current_path(directory);
-  }
-  ~WorkingDirectory()
-  {
-    std::error_code ignored;
-    std::filesystem::current_path(saved_, ignored);
-  }
-  WorkingDirectory(const WorkingDirectory&) = delete;
-  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-private:
-  std::filesystem::path saved_;
-};
 
 using BareDriveTest = CommitTest;
 
@@ -76,7 +27,8 @@ TEST_F(BareDriveTest, AMissingDriveRootIsNeverMade)
       {"made without asking", flagAutoMakeDir, 0},
       {"answered Yes", 0, 1},
   };
-  DriveQ stick(right("STICK"));
+  // Drive Q on a directory that is not there, as a stick that is not mounted.
+  testsupport::ScopedEnv stick("MIRELKAN_DRIVES", ("Q=" + right("STICK")).c_str(), dos::reloadDriveMap);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestResponder::reset();
@@ -102,13 +54,14 @@ TEST_F(BareDriveTest, AMissingDriveRootIsNeverMade)
 // attributes of the drive's root, not those of the working directory.
 TEST_F(BareDriveTest, AttributesForARootEntryComeFromTheDrivesRoot)
 {
-  tree.makeDirectory("left/SUB");
+  tree.makeDir("left/SUB");
   ASSERT_TRUE(setHostAttribute(left(), "MARK", asciiValue("root of the drive")));
   ASSERT_TRUE(setHostAttribute(left("SUB"), "MARK", asciiValue("working directory")));
   leftFile("", "A.TXT", "a");
-  const IString target = tree.drivePath("right/NEW");
-  DriveQ drive(left());
-  WorkingDirectory here(left("SUB"));
+  const IString target = drivePath(tree, "right/NEW");
+  // Drive Q is the left side, and the working directory lies on it.
+  testsupport::ScopedEnv drive("MIRELKAN_DRIVES", ("Q=" + left()).c_str(), dos::reloadDriveMap);
+  testsupport::ScopedCwd here(left("SUB"));
   chain.dir1 = "Q:\\";
   chain.dir2 = target;
   chain.flags = flagAutoMakeDir | flagCopySubDirEA;
@@ -124,11 +77,13 @@ TEST_F(BareDriveTest, AttributesForARootEntryComeFromTheDrivesRoot)
 // working directory is on.
 TEST_F(BareDriveTest, SummaryAfterACommitMeasuresTheDrivesRoot)
 {
-  TmpfsMount small;
-  if (!small.mount(right("SMALL"), "1m")) GTEST_SKIP() << "mounting a tmpfs needs CAP_SYS_ADMIN";
+  tree.makeDir("right/SMALL");
+  testsupport::ScopedTmpfs small(right("SMALL"), "1m");
+  if (!small.mounted()) GTEST_SKIP() << "mounting a tmpfs needs CAP_SYS_ADMIN";
   leftFile("", "A.TXT", "a");
-  DriveQ drive(right());
-  WorkingDirectory here(right("SMALL"));
+  // Drive Q is the right side; the working directory is the small disk on it.
+  testsupport::ScopedEnv drive("MIRELKAN_DRIVES", ("Q=" + right()).c_str(), dos::reloadDriveMap);
+  testsupport::ScopedCwd here(right("SMALL"));
   chain.dir2 = "Q:\\";
   ASSERT_EQ(runCommit(), 1);
   ASSERT_EQ(chain.dir2, "Q:");

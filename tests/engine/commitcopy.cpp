@@ -3,6 +3,8 @@
 // file as it was, the cancel, and a second commit without a rescan.
 #include "commitfixture.hpp"
 
+#include "tests/support/Scoped.hpp"
+
 namespace {
 
 // `percent` as "% 3ld" prints it: a blank for the sign, at least 3 wide.
@@ -15,9 +17,9 @@ using CommitCopyTest = CommitTest;
 
 TEST_F(CommitCopyTest, CopiesReplacesAndDeletes)
 {
-  tree.makeDirectory("right/SUB");
+  tree.makeDir("right/SUB");
   leftFile("", "NEW.TXT", "a new file");
-  tree.writeFile("right/SUB/CHANGED.TXT", "the old, longer content", TestTree::baseTime() - 60);
+  tree.writeFile("right/SUB/CHANGED.TXT", "the old, longer content", testsupport::baseTime() - 60);
   leftFile("SUB", "CHANGED.TXT", "the new content");
   leftFile("", "GONE.TXT", "to be deleted", stDelete);
   leftFile("", "KEPT.TXT", "nothing happens", stNone);
@@ -33,8 +35,8 @@ TEST_F(CommitCopyTest, CopiesReplacesAndDeletes)
   EXPECT_TRUE(hostExists(left("KEPT.TXT")));
   EXPECT_FALSE(hostExists(right("KEPT.TXT")));
   EXPECT_EQ(infoText(), progress(" 100", 0));
-  EXPECT_EQ(chain.dir1, tree.drivePath("left"));
-  EXPECT_EQ(chain.dir2, tree.drivePath("right"));
+  EXPECT_EQ(chain.dir1, drivePath(tree, "left"));
+  EXPECT_EQ(chain.dir2, drivePath(tree, "right"));
 }
 
 // Every failure ends in its failed state and leaves both sides' files byte
@@ -42,11 +44,11 @@ TEST_F(CommitCopyTest, CopiesReplacesAndDeletes)
 TEST_F(CommitCopyTest, FailuresLeaveEveryFileAsItWas)
 {
   const std::string old = "old content of the target";
-  tree.writeFile("right/LOCKED.TXT", old, TestTree::baseTime() - 60);
+  tree.writeFile("right/LOCKED.TXT", old, testsupport::baseTime() - 60);
   tree.makeReadOnly("right/LOCKED.TXT");
   leftFile("", "LOCKED.TXT", "new content");
   leftFile("NODIR", "A.TXT", "into a directory that is not made");
-  tree.writeFile("right/VANISHED.TXT", old, TestTree::baseTime() - 60);
+  tree.writeFile("right/VANISHED.TXT", old, testsupport::baseTime() - 60);
   leftFile("", "VANISHED.TXT", "deleted after the scan");
   std::filesystem::remove(left("VANISHED.TXT"));
   leftFile("", "PINNED.TXT", "read-only, not deleted", stDelete);
@@ -69,10 +71,10 @@ TEST_F(CommitCopyTest, FailuresLeaveEveryFileAsItWas)
 
 TEST_F(CommitCopyTest, FullDiskLeavesTheOldTarget)
 {
-  TmpfsMount disk;
-  if (!disk.mount(right(), "1m")) GTEST_SKIP() << "mounting a tmpfs needs CAP_SYS_ADMIN";
+  testsupport::ScopedTmpfs disk(right(), "1m");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs CAP_SYS_ADMIN";
   const std::string old(400 * 1024, 'o');
-  tree.writeFile("right/BIG.BIN", old, TestTree::baseTime() - 60);
+  tree.writeFile("right/BIG.BIN", old, testsupport::baseTime() - 60);
   leftFile("", "BIG.BIN", std::string(800 * 1024, 'n'));
 
   EXPECT_EQ(runCommit(), 1);
@@ -93,8 +95,8 @@ TEST_F(CommitCopyTest, SecondCommitActsOnlyOnEntriesStillSelectedOrMarked)
   ASSERT_EQ(runCommit(), 1);
   ASSERT_EQ(infoText(), progress(" 100", 0));
 
-  tree.writeFile("left/A.TXT", "changed since", TestTree::baseTime());
-  tree.writeFile("left/C.TXT", "made again", TestTree::baseTime());
+  tree.writeFile("left/A.TXT", "changed since", testsupport::baseTime());
+  tree.writeFile("left/C.TXT", "made again", testsupport::baseTime());
   chain.first->next->state = stSelected;
 
   EXPECT_EQ(runCommit(), 1);

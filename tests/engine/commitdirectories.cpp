@@ -19,8 +19,8 @@ using CommitDirectoryTest = CommitTest;
 
 TEST_F(CommitDirectoryTest, ExistingTargetDirectoryNeitherAsksNorCreates)
 {
-  tree.makeDirectory("right/SUB");
-  tree.writeFile("right/SUB/A.TXT", "old", TestTree::baseTime() - 60);
+  tree.makeDir("right/SUB");
+  tree.writeFile("right/SUB/A.TXT", "old", testsupport::baseTime() - 60);
   leftFile("SUB", "A.TXT", "new");
 
   EXPECT_EQ(runCommit(), 1);
@@ -109,7 +109,7 @@ TEST_F(CommitDirectoryTest, DeletionStillHasItsPartnerDirectoryMade)
 TEST_F(CommitDirectoryTest, MissingPartnerRootIsMadeWithItsAncestors)
 {
   chain.flags = flagAutoMakeDir | flagCopySubDirEA;
-  chain.dir2 = tree.drivePath("right/NEW/X");
+  chain.dir2 = drivePath(tree, "right/NEW/X");
   ASSERT_TRUE(setHostAttribute(left(), "MARK", asciiValue("root of left")));
   leftFile("", "A.TXT", "a");
   chain.cancel = 1;  // the copy step's text would hide the directory step's
@@ -135,16 +135,16 @@ TEST_F(CommitDirectoryTest, CreationTextOnlyForAnAncestorMadeWithAttributes)
       {"only the target made", true, flagAutoMakeDir | flagCopySubDirEA, false},
       {"ancestor made without attributes", false, flagAutoMakeDir, false},
   };
-  tree.makeDirectory("left/SUB");
+  tree.makeDir("left/SUB");
   ASSERT_TRUE(setHostAttribute(left("SUB"), "MARK", asciiValue("sub of left")));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(right("BACKUP"));
-    if (c.backupExists) tree.makeDirectory("right/BACKUP");
+    if (c.backupExists) tree.makeDir("right/BACKUP");
     chain.clearChain();
     info->setText(kUntouched);
     chain.flags = c.flags;
-    chain.dir2 = tree.drivePath("right/BACKUP");
+    chain.dir2 = drivePath(tree, "right/BACKUP");
     leftFile("SUB", "A.TXT", "a");
     chain.cancel = 1;
 
@@ -168,9 +168,9 @@ TEST_F(CommitDirectoryTest, CreationTextOnlyForAnAncestorMadeWithAttributes)
 // "SX" that its name matches as a pattern.
 TEST_F(CommitDirectoryTest, HiddenAndWildcardNamesAreTestedExactly)
 {
-  tree.makeDirectory("right/.mirror");
-  chain.dir2 = tree.drivePath("right/.mirror");
-  tree.makeDirectory("right/.mirror/SX");
+  tree.makeDir("right/.mirror");
+  chain.dir2 = drivePath(tree, "right/.mirror");
+  tree.makeDir("right/.mirror/SX");
   chain.flags = 0;
   leftFile("", "ROOT.TXT", "r");
   leftFile("S*", "STAR.TXT", "s");

@@ -6,13 +6,14 @@
 
 #include "engine/sync2.hpp"
 
-#include "TestTree.hpp"
 #include "ioc/IApplication.hpp"
 #include "ioc/ICurrentApplication.hpp"
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
 #include "ioc/TestResponder.hpp"
 #include "sync2testing.hpp"
+#include "tests/support/FileTimes.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 #include <optional>
 #include <string>
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -82,37 +82,6 @@ inline std::string hostAttribute(const std::string& path, const std::string& nam
   return length < 0 ? std::string("(none)") : std::string(buffer, static_cast<std::size_t>(length));
 }
 
-// A small tmpfs mounted on a directory for one test, for a full or a
-// read-only disk. Mounting needs CAP_SYS_ADMIN: without it mount answers
-// false and the test skips.
-class TmpfsMount {
-public:
-  TmpfsMount() = default;
-  TmpfsMount(const TmpfsMount&) = delete;
-  TmpfsMount& operator=(const TmpfsMount&) = delete;
-  ~TmpfsMount()
-  {
-    if (mounted_) ::umount2(directory_.c_str(), MNT_DETACH);
-  }
-
-  bool mount(const std::string& directory, const std::string& size)
-  {
-    std::filesystem::create_directories(directory);
-    directory_ = directory;
-    mounted_ = ::mount("tmpfs", directory.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
-    return mounted_;
-  }
-
-  bool remountReadOnly()
-  {
-    return ::mount(nullptr, directory_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-
-private:
-  std::string directory_;
-  bool mounted_ = false;
-};
-
 // Writes zeros into a new file until the file system is full.
 inline void fillFileSystem(const std::string& path)
 {
@@ -143,10 +112,10 @@ protected:
     frame = std::make_unique<IFrameWindow>(1);
     info = std::make_unique<IStaticText>(2, frame.get(), frame.get());
     info->setText(kUntouched);
-    tree.makeDirectory("left");
-    tree.makeDirectory("right");
-    chain.dir1 = tree.drivePath("left");
-    chain.dir2 = tree.drivePath("right");
+    tree.makeDir("left");
+    tree.makeDir("right");
+    chain.dir1 = drivePath(tree, "left");
+    chain.dir2 = drivePath(tree, "right");
     chain.attachFrame(frame.get());
     chain.attachInfo(info.get());
   }
@@ -177,13 +146,13 @@ protected:
                        LONG state = stSelected)
   {
     const std::string relative = subDir.empty() ? name : subDir + "/" + name;
-    tree.writeFile("left/" + relative, contents, TestTree::baseTime());
+    tree.writeFile("left/" + relative, contents, testsupport::baseTime());
     std::string dosSubDir = subDir;
     for (char& c : dosSubDir) {
       if (c == '/') c = '\\';
     }
     ChainEntry* entry = appendEntry(chain, name.c_str(), dosSubDir.c_str(), contents.size(), state, whyMissing);
-    entry->mine = recordOf(tree.drivePath("left/" + relative));
+    entry->mine = recordOf(drivePath(tree, "left/" + relative));
     IString partnerRoot = chain.dir2;
     partnerRoot.strip('\\');
     const IString partnerDirectory = dosSubDir.empty() ? partnerRoot : partnerRoot + '\\' + dosSubDir.c_str();
@@ -191,14 +160,14 @@ protected:
     return entry;
   }
 
-  std::string left(const std::string& relative = "") const { return tree.hostPath("left" + slash(relative)); }
-  std::string right(const std::string& relative = "") const { return tree.hostPath("right" + slash(relative)); }
+  std::string left(const std::string& relative = "") const { return tree.path("left" + slash(relative)); }
+  std::string right(const std::string& relative = "") const { return tree.path("right" + slash(relative)); }
 
   std::string infoText() const { return info->text().stdString(); }
 
   static std::string slash(const std::string& relative) { return relative.empty() ? "" : "/" + relative; }
 
-  TestTree tree;
+  testsupport::TempTree tree;
   YSyncChain chain{IString()};
   std::unique_ptr<IFrameWindow> frame;
   std::unique_ptr<IStaticText> info;

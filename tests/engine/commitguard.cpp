@@ -20,11 +20,11 @@ TEST_F(CommitGuardTest, CopyOnlyOverThePartnerTheScanSaw)
     std::time_t partnerNowTime;
     LONG state;
   };
-  const std::time_t scanned = TestTree::baseTime() - 60;
+  const std::time_t scanned = testsupport::baseTime() - 60;
   const Case cases[] = {
       {"partner unchanged", true, nullptr, 0, stCopied},
-      {"partner edited since", true, "the user's newer work", TestTree::baseTime() + 120, stCopyFailed},
-      {"partner touched since, same size", true, kScanned, TestTree::baseTime() + 120, stCopyFailed},
+      {"partner edited since", true, "the user's newer work", testsupport::baseTime() + 120, stCopyFailed},
+      {"partner touched since, same size", true, kScanned, testsupport::baseTime() + 120, stCopyFailed},
       {"partner rewritten, same time", true, "the partner as the scan saw it!", scanned, stCopyFailed},
       {"partner appeared since", false, "appeared after the scan", scanned, stCopyFailed},
   };
@@ -50,7 +50,7 @@ TEST_F(CommitGuardTest, CopyOnlyOverThePartnerTheScanSaw)
 // one the scan saw; the entry selected again is still copied without a rescan.
 TEST_F(CommitGuardTest, SecondCommitWithoutRescanStillCopies)
 {
-  tree.writeFile("right/A.TXT", kScanned, TestTree::baseTime() - 60);
+  tree.writeFile("right/A.TXT", kScanned, testsupport::baseTime() - 60);
   leftFile("", "A.TXT", kMine)->why = whyNewer;
   ASSERT_EQ(runCommit(), 1);
   ASSERT_EQ(chain.first->state, stCopied);
@@ -71,8 +71,8 @@ TEST_F(CommitGuardTest, DeleteOnlyTheFileAsItWasMarked)
   };
   const Case cases[] = {
       {"unchanged", nullptr, 0, stDeleted},
-      {"edited since", "the user's newer work", TestTree::baseTime() + 120, stDeleteFailed},
-      {"touched since, same size", kMine, TestTree::baseTime() + 120, stDeleteFailed},
+      {"edited since", "the user's newer work", testsupport::baseTime() + 120, stDeleteFailed},
+      {"touched since, same size", kMine, testsupport::baseTime() + 120, stDeleteFailed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,8 +8,8 @@
 // starts a new program instead, which is safe from a threaded process.
 #include "engine/sync2.hpp"
 
-#include "TestTree.hpp"
 #include "sync2testing.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -114,29 +114,29 @@ TEST(CommitKillChild, CommitsTheLargeFileWhenStartedByTheKillTest)
 
 TEST(CommitKill, KilledInTheMiddleOfACopyLeavesOldOrNewContent)
 {
-  TestTree tree;
-  tree.makeDirectory("left");
-  tree.makeDirectory("right");
-  const std::string source = tree.hostPath("left/BIG.BIN");
-  const std::string target = tree.hostPath("right/BIG.BIN");
+  testsupport::TempTree tree;
+  tree.makeDir("left");
+  tree.makeDir("right");
+  const std::string source = tree.path("left/BIG.BIN");
+  const std::string target = tree.path("right/BIG.BIN");
   writeUniformFile(source, 'N', kNewSize);
 
   int killedMidCopy = 0;
   for (int attempt = 0; attempt < 5 && killedMidCopy < 2; ++attempt) {
     SCOPED_TRACE("attempt " + std::to_string(attempt));
     // What a killed copy left behind would look like a copy under way.
-    for (const auto& entry : std::filesystem::directory_iterator(tree.hostPath("right"))) {
+    for (const auto& entry : std::filesystem::directory_iterator(tree.path("right"))) {
       std::filesystem::remove(entry.path());
     }
     writeUniformFile(target, 'O', kOldSize);
-    const pid_t child = startChild(tree.hostPath());
+    const pid_t child = startChild(tree.root());
     ASSERT_GT(child, 0);
 
     bool killed = false;
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
-      const off_t copying = temporaryFileSize(tree.hostPath("right"), "BIG.BIN");
+      const off_t copying = temporaryFileSize(tree.path("right"), "BIG.BIN");
       if (copying > 0 && copying < kNewSize) {
         ::kill(child, SIGKILL);
         killed = true;

@@ -3,6 +3,8 @@
 // other refusal, after which the commit goes on.
 #include "commitfixture.hpp"
 
+#include "tests/support/Scoped.hpp"
+
 namespace {
 
 constexpr unsigned long kErrorStyle =
@@ -22,14 +24,14 @@ using CommitPairFileTest = CommitTest;
 TEST_F(CommitPairFileTest, EmptyChainWritesOnlyThePairControlFile)
 {
   chain.flags = flagMakePareFile | flagAutoMakeDir;
-  chain.dir1 = tree.drivePath("left") + "\\";
-  chain.dir2 = tree.drivePath("right") + "\\";
+  chain.dir1 = drivePath(tree, "left") + "\\";
+  chain.dir2 = drivePath(tree, "right") + "\\";
   const IString partnerAsReceived = chain.dir2;
 
   EXPECT_EQ(runCommit(), 1);
   EXPECT_EQ(readHostFile(left("TOLVARN.PAR")), withZero(partnerAsReceived));
   EXPECT_TRUE(hostIsReadOnly(left("TOLVARN.PAR")));
-  EXPECT_EQ(chain.dir1, tree.drivePath("left"));
+  EXPECT_EQ(chain.dir1, drivePath(tree, "left"));
   EXPECT_EQ(chain.dir2, partnerAsReceived);
   EXPECT_EQ(infoText(), kUntouched);
   EXPECT_TRUE(TestResponder::messageBoxes().empty());
@@ -59,21 +61,21 @@ TEST_F(CommitPairFileTest, ContentAndTheFileThatStays)
     SCOPED_TRACE(c.name);
     std::filesystem::remove(left("TOLVARN.PAR"));
     if (c.existing) {
-      tree.writeFile("left/TOLVARN.PAR", std::string(c.existing) + '\0', TestTree::baseTime());
+      tree.writeFile("left/TOLVARN.PAR", std::string(c.existing) + '\0', testsupport::baseTime());
       if (c.readOnly) tree.makeReadOnly("left/TOLVARN.PAR");
     }
     TestResponder::reset();
     answerEveryBox(IMessageBox::no);
     chain.clearChain();
     chain.flags = c.flags;
-    chain.dir2 = tree.drivePath("right") + "\\";
+    chain.dir2 = drivePath(tree, "right") + "\\";
     leftFile("", "A.TXT", "a");
 
     EXPECT_EQ(runCommit(), 1);
     EXPECT_TRUE(TestResponder::messageBoxes().empty());
     EXPECT_EQ(chain.first->state, stCopied);
     if (c.replaced) {
-      EXPECT_EQ(readHostFile(left("TOLVARN.PAR")), withZero(tree.drivePath("right")));
+      EXPECT_EQ(readHostFile(left("TOLVARN.PAR")), withZero(drivePath(tree, "right")));
       EXPECT_TRUE(hostIsReadOnly(left("TOLVARN.PAR")));
     } else if (c.existing) {
       EXPECT_EQ(readHostFile(left("TOLVARN.PAR")), std::string(c.existing) + '\0');
@@ -88,9 +90,10 @@ TEST_F(CommitPairFileTest, ContentAndTheFileThatStays)
 // owned by the owner window or by none, and the copies go on after OK.
 TEST_F(CommitPairFileTest, RefusedPairControlFileGivesTheMessageAndTheCommitGoesOn)
 {
-  TmpfsMount disk;
-  if (!disk.mount(tree.hostPath("protected"), "1m")) GTEST_SKIP() << "mounting a tmpfs needs CAP_SYS_ADMIN";
-  tree.writeFile("protected/A.TXT", "from a protected disk", TestTree::baseTime());
+  tree.makeDir("protected");
+  testsupport::ScopedTmpfs disk(tree.path("protected"), "1m");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs CAP_SYS_ADMIN";
+  tree.writeFile("protected/A.TXT", "from a protected disk", testsupport::baseTime());
   ASSERT_TRUE(disk.remountReadOnly());
 
   for (IWindow* owner : {static_cast<IWindow*>(frame.get()), static_cast<IWindow*>(nullptr)}) {
@@ -101,7 +104,7 @@ TEST_F(CommitPairFileTest, RefusedPairControlFileGivesTheMessageAndTheCommitGoes
     chain.clearChain();
     chain.attachFrame(owner);
     chain.flags = flagMakePareFile;
-    chain.dir1 = tree.drivePath("protected");
+    chain.dir1 = drivePath(tree, "protected");
     appendEntry(chain, "A.TXT", "", 21);
 
     EXPECT_EQ(runCommit(), 1);
@@ -120,12 +123,13 @@ TEST_F(CommitPairFileTest, RefusedPairControlFileGivesTheMessageAndTheCommitGoes
 // behind read-only and name no partner; the user is told.
 TEST_F(CommitPairFileTest, PairControlFileThatCannotBeWrittenIsReported)
 {
-  TmpfsMount disk;
-  if (!disk.mount(tree.hostPath("full"), "64k")) GTEST_SKIP() << "mounting a tmpfs needs CAP_SYS_ADMIN";
-  fillFileSystem(tree.hostPath("full/filler"));
+  tree.makeDir("full");
+  testsupport::ScopedTmpfs disk(tree.path("full"), "64k");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs CAP_SYS_ADMIN";
+  fillFileSystem(tree.path("full/filler"));
   answerEveryBox(IMessageBox::ok);
   chain.flags = flagMakePareFile;
-  chain.dir1 = tree.drivePath("full");
+  chain.dir1 = drivePath(tree, "full");
 
   EXPECT_EQ(runCommit(), 1);
   const std::vector<MessageBoxRecord> boxes = TestResponder::messageBoxes();

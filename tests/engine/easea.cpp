@@ -2,6 +2,8 @@
 // values built byte by byte.
 #include "engine/eas.hpp"
 
+#include "tests/support/TempTree.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,15 +45,6 @@ Bytes multiType300(int lengthDelta = 0)
                                  Bytes(filler, 'i'));
   EXPECT_EQ(value.size(), 300u);
   return value;
-}
-
-std::string makeTemporaryDirectory(const std::string& parent)
-{
-  std::string pattern = parent + "/easea-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (mkdtemp(name.data()) == nullptr) return "";
-  return name.data();
 }
 
 bool keepsUserAttributes(const std::string& directory, std::size_t valueSize = 1)
@@ -97,20 +90,9 @@ class FileEATest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    const char* tmp = std::getenv("TMPDIR");
-    root = makeTemporaryDirectory(tmp != nullptr ? tmp : "/tmp");
-    ASSERT_FALSE(root.empty());
     if (!keepsUserAttributes(root)) GTEST_SKIP() << "no user attributes on " << root;
-    source = root + "/source";
-    target = root + "/target";
-    ASSERT_EQ(mkdir(source.c_str(), 0755), 0);
-    ASSERT_EQ(mkdir(target.c_str(), 0755), 0);
-  }
-  void TearDown() override
-  {
-    std::error_code ignored;
-    for (const std::string& dir : extraRoots) std::filesystem::remove_all(dir, ignored);
-    std::filesystem::remove_all(root, ignored);
+    tree.makeDir("source", 0755);
+    tree.makeDir("target", 0755);
   }
 
   static std::string driveForm(const std::string& host) { return dos::driveFormOfHost(host); }
@@ -122,10 +104,10 @@ protected:
     ea.WriteEAs(driveForm(target).c_str());
   }
 
-  std::string root;
-  std::string source;
-  std::string target;
-  std::vector<std::string> extraRoots;
+  testsupport::TempTree tree{"easea"};
+  const std::string root = tree.root();
+  const std::string source = tree.path("source");
+  const std::string target = tree.path("target");
 };
 
 TEST_F(FileEATest, ASourceWithoutAttributesWritesNothing)
@@ -269,9 +251,10 @@ TEST_F(FileEATest, LongNameEndsAtItsFirstZeroAndArrivesInPieces)
 // a file system that keeps large values and lists them in the order set.
 TEST_F(FileEATest, ATargetThatRefusesTheSecondOfThree)
 {
-  std::string roomy = makeTemporaryDirectory("/dev/shm");
-  if (roomy.empty() || !keepsUserAttributes(roomy, 8000)) GTEST_SKIP() << "no large user attributes in /dev/shm";
-  extraRoots.push_back(roomy);
+  if (::access("/dev/shm", W_OK) != 0) GTEST_SKIP() << "no large user attributes in /dev/shm";
+  testsupport::TempTree roomyTree("easea", "/dev/shm");
+  const std::string roomy = roomyTree.root();
+  if (!keepsUserAttributes(roomy, 8000)) GTEST_SKIP() << "no large user attributes in /dev/shm";
   if (keepsUserAttributes(target, 8000)) GTEST_SKIP() << target << " keeps large values";
 
   Bytes first = lengthPreceded(EAT_ASCII, "first");

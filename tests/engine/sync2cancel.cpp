@@ -6,9 +6,9 @@
 // it the test is skipped.
 #include "engine/sync2.hpp"
 
-#include "TestTree.hpp"
 #include "ioc/IStaticText.hpp"
 #include "sync2testing.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,21 +85,21 @@ private:
 
 TEST(ChainCancel, BeforeTheRootsFirstFileKeepsExactlyTheEntriesBelowIt)
 {
-  TestTree tree;
-  const std::time_t T = TestTree::baseTime();
+  testsupport::TempTree tree;
+  const std::time_t T = testsupport::baseTime();
   tree.writeFile("left/A/a1", "x", T);
   tree.writeFile("left/A/B/b1", "x", T);
   tree.writeFile("left/C/c1", "x", T);
   tree.writeFile("left/r1", "x", T);
   tree.writeFile("left/r2", "x", T);
-  tree.makeDirectory("right");
-  const IString own = tree.drivePath("left");
-  const IString partner = tree.drivePath("right");
+  tree.makeDir("right");
+  const IString own = drivePath(tree, "left");
+  const IString partner = drivePath(tree, "right");
 
   int rootOpens = 0;
   {
     OpenGate counter;
-    if (!counter.start(tree.hostPath("left"), [](int) {})) GTEST_SKIP() << "fanotify needs CAP_SYS_ADMIN";
+    if (!counter.start(tree.path("left"), [](int) {})) GTEST_SKIP() << "fanotify needs CAP_SYS_ADMIN";
     YSyncChain chain("");
     chain.make_chain(own, partner, "");
     ASSERT_EQ(chain.QueryNumberOfItems(), 5);
@@ -112,7 +112,7 @@ TEST(ChainCancel, BeforeTheRootsFirstFileKeepsExactlyTheEntriesBelowIt)
   chain.attachInfo(&info);
   {
     OpenGate gate;
-    ASSERT_TRUE(gate.start(tree.hostPath("left"), [&](int n) {
+    ASSERT_TRUE(gate.start(tree.path("left"), [&](int n) {
       if (n == rootOpens) chain.cancel = 1;
     }));
     EXPECT_EQ(chain.make_chain(own, partner, ""), 1);

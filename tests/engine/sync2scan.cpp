@@ -2,9 +2,10 @@
 // exclusion patterns, the names never listed, the walk and its cancel.
 #include "engine/sync2.hpp"
 
-#include "TestTree.hpp"
 #include "ioc/IStaticText.hpp"
 #include "sync2testing.hpp"
+#include "tests/support/Scoped.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,20 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-const std::time_t T = TestTree::baseTime();
+const std::time_t T = testsupport::baseTime();
 
 class ChainScan : public ::testing::Test {
 protected:
   ChainScan()
   {
-    tree.makeDirectory("left");
-    tree.makeDirectory("right");
+    tree.makeDir("left");
+    tree.makeDir("right");
   }
 
   // Scans `own` against `partner` (folders of the tree) into `chain`.
   Items scan(YSyncChain& chain, const char* own, const char* partner)
   {
-    chain.make_chain(tree.drivePath(own), tree.drivePath(partner), "");
+    chain.make_chain(drivePath(tree, own), drivePath(tree, partner), "");
     return itemsOf(chain);
   }
   Items scanLeft(ULONG flags = 0, const char* exceptions = "")
@@ -42,7 +43,7 @@ protected:
     return scan(chain, "left", "right");
   }
 
-  TestTree tree;
+  testsupport::TempTree tree;
 };
 
 TEST_F(ChainScan, LastWriteDecidesAndEqualTimesAreListedNowhere)
@@ -65,9 +66,9 @@ TEST_F(ChainScan, LastWriteDecidesAndEqualTimesAreListedNowhere)
 TEST_F(ChainScan, MissingPartnersGiveTheirReasons)
 {
   tree.writeFile("left/x", "file here", T);
-  tree.makeDirectory("right/x");  // a directory of that name is no partner
+  tree.makeDir("right/x");  // a directory of that name is no partner
   tree.writeFile("left/SUB/f.txt", "12345", T);
-  tree.makeDirectory("right/other");
+  tree.makeDir("right/other");
   YSyncChain chain("");
   EXPECT_EQ(scan(chain, "left", "right"), (Items{"デ●　　　SUB\\f.txt", "無●　　　x"}));
   for (const ChainEntry* entry = chain.first; entry; entry = entry->next) {
@@ -251,8 +252,8 @@ TEST_F(ChainScan, TopLevelScanKeepsItsRootsAndTurnsLineFeedsIntoBlanks)
   IStaticText info(1, nullptr, nullptr);
   YSyncChain chain("x.c\ny.c\n");
   chain.attachInfo(&info);
-  const IString own = tree.drivePath("left") + "\\";
-  const IString partner = tree.drivePath("right");
+  const IString own = drivePath(tree, "left") + "\\";
+  const IString partner = drivePath(tree, "right");
   EXPECT_EQ(chain.make_chain(own, partner, ""), 1);
   EXPECT_EQ(chain.exceptList, "x.c y.c ");
   EXPECT_EQ(chain.dir1, own);
@@ -282,10 +283,7 @@ TEST_F(ChainScan, WildcardCharactersInNamesAreLookedUpExactly)
 TEST(ChainLookup, ThePartnerPathIsShownAndALookupThatFailsOtherwiseIsAnError)
 {
   // Drives A and D are not mapped here, so each lookup fails with 15.
-  const char* saved = std::getenv("MIRELKAN_DRIVES");
-  const std::string drives = saved ? saved : "";
-  ::setenv("MIRELKAN_DRIVES", "", 1);
-  dos::reloadDriveMap();
+  testsupport::ScopedEnv drives("MIRELKAN_DRIVES", "", dos::reloadDriveMap);
 
   IStaticText info(1, nullptr, nullptr);
   YSyncChain chain("");
@@ -303,10 +301,6 @@ TEST(ChainLookup, ThePartnerPathIsShownAndALookupThatFailsOtherwiseIsAnError)
   EXPECT_EQ(chain.first->mine.cbFile, 42u);
   EXPECT_EQ(chain.first->partner.cbFile, 0u);
   EXPECT_EQ(chain.last->subDir, "SRC");
-
-  ::setenv("MIRELKAN_DRIVES", drives.c_str(), 1);
-  if (!saved) ::unsetenv("MIRELKAN_DRIVES");
-  dos::reloadDriveMap();
 }
 
 TEST_F(ChainScan, CancelBeforeTheScanLeavesNothingButTheSummary)
@@ -335,7 +329,7 @@ TEST_F(ChainScan, CancelAtAnyMomentKeepsABeginningOfTheWalk)
   ASSERT_EQ(all.size(), 400u);
   for (int round = 0; round < 20; ++round) {
     YSyncChain chain("");
-    std::thread worker([&] { chain.make_chain(tree.drivePath("left"), tree.drivePath("right"), ""); });
+    std::thread worker([&] { chain.make_chain(drivePath(tree, "left"), drivePath(tree, "right"), ""); });
     for (int spin = 0; spin < round * 200; ++spin) std::this_thread::yield();
     chain.cancel = 1;
     worker.join();
@@ -354,19 +348,11 @@ TEST_F(ChainScan, APreferredSideOnADriveThatIsNotThereCarriesOverNoDeletion)
 {
   tree.writeFile("left/a.txt", "x", T);
   tree.writeFile("left/SUB/b.txt", "x", T);
-  const char* saved = std::getenv("MIRELKAN_DRIVES");
-  const std::string savedDrives = saved != nullptr ? saved : "";
-  ::setenv("MIRELKAN_DRIVES", ("Q=" + tree.hostPath("stick")).c_str(), 1);
-  dos::reloadDriveMap();
+  testsupport::ScopedEnv drives("MIRELKAN_DRIVES", ("Q=" + tree.path("stick")).c_str(), dos::reloadDriveMap);
   YSyncChain chain("");
   chain.flags = flagPreferOther | flagPrefDelDel;
-  chain.make_chain(tree.drivePath("left"), "Q:\\", "");
+  chain.make_chain(drivePath(tree, "left"), "Q:\\", "");
   Items items = itemsOf(chain);
   std::sort(items.begin(), items.end());
   EXPECT_EQ(items, (Items{"×●　　　SUB\\b.txt", "×●　　　a.txt"}));
-  if (saved != nullptr)
-    ::setenv("MIRELKAN_DRIVES", savedDrives.c_str(), 1);
-  else
-    ::unsetenv("MIRELKAN_DRIVES");
-  dos::reloadDriveMap();
 }

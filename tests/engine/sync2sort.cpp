@@ -93,7 +93,7 @@ std::vector<std::string> sortedNames(std::vector<Sample> samples, UCHAR key, ULO
   return namesOf(chain);
 }
 
-// --- The cases of the design ------------------------------------------------
+// --- Case by case: the exact order of the bubble procedure, equal keys included
 
 TEST(ChainSort, FewerThanTwoEntriesStayAsTheyAre)
 {

@@ -2,9 +2,9 @@
 // the test tree's file system.
 #include "engine/sync2.hpp"
 
-#include "TestTree.hpp"
 #include "ioc/IStaticText.hpp"
 #include "sync2testing.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ class ChainSpace : public ::testing::Test {
 protected:
   ChainSpace() : info(1, nullptr, nullptr)
   {
-    chain.dir2 = tree.drivePath();
+    chain.dir2 = drivePath(tree);
     chain.attachInfo(&info);
   }
 
@@ -52,9 +52,9 @@ protected:
   void expectWithSteadyFreeSpace(const std::function<Texts(ULONGLONG free)>& make)
   {
     for (int attempt = 0; attempt < 50; ++attempt) {
-      const ULONGLONG before = freeBytes(tree.drivePath());
+      const ULONGLONG before = freeBytes(drivePath(tree));
       const Texts texts = make(before);
-      if (freeBytes(tree.drivePath()) != before) continue;
+      if (freeBytes(drivePath(tree)) != before) continue;
       for (const auto& [shown, expected] : texts) EXPECT_EQ(shown, expected);
       return;
     }
@@ -65,12 +65,12 @@ protected:
   std::unique_ptr<YSyncChain> newChain()
   {
     auto made = std::make_unique<YSyncChain>("");
-    made->dir2 = tree.drivePath("partner");  // missing: its nearest ancestor counts
+    made->dir2 = drivePath(tree, "partner");  // missing: its nearest ancestor counts
     made->attachInfo(&info);
     return made;
   }
 
-  TestTree tree;
+  testsupport::TempTree tree;
   IStaticText info;
   YSyncChain chain{""};
 };
@@ -128,7 +128,7 @@ TEST_F(ChainSpace, APeakEqualToTheFreeSpaceFits)
 
 TEST_F(ChainSpace, MoreThanFourGibibytesFreeHasRoomBeyondThirtyTwoBits)
 {
-  const ULONGLONG free = freeBytes(tree.drivePath());
+  const ULONGLONG free = freeBytes(drivePath(tree));
   const ULONGLONG fourGiB = 4ULL << 30;
   if (free <= fourGiB + (256ULL << 20)) GTEST_SKIP() << "the test file system has no 4 GiB free";
   auto made = newChain();

@@ -1,12 +1,23 @@
-// Helpers of the chain's tests: entries made by hand, and the chain read back.
+// Helpers of the chain's tests: entries made by hand, the chain read back, and
+// the drive form of the places in a temporary tree.
 #pragma once
 
+#include "dos/drives.hpp"
 #include "engine/sync2.hpp"
 #include "tests/support/ChainLink.hpp"
+#include "tests/support/FileTimes.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+// The drive form by which the program names a place in the tree ("" its
+// root) under the drive map in force: "C:\tmp\mirelkan-Ab3dE9\left".
+inline IString drivePath(const testsupport::TempTree& tree, const std::string& relative = "")
+{
+  return IString(dos::driveFormOfHost(tree.path(relative)));
+}
 
 // Appends an entry as a scan would, with the fields a test cares about.
 inline ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* subDir = "",

@@ -1,7 +1,7 @@
 // The profile file: reading, lookups, updates and the form written back.
 #include "profile/iniFile.hpp"
 
-#include "tempdir.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+using testsupport::TempTree;
 
 namespace {
 
@@ -110,11 +112,11 @@ class ProfileTable : public testing::TestWithParam<ProfileCase> {};
 
 TEST_P(ProfileTable, readsLooksUpUpdatesAndWritesBack) {
   const ProfileCase& c = GetParam();
-  TempDir dir;
+  TempTree dir;
   if (c.content != kMissing)
-    dir.write(kProfile, c.content);
+    dir.writeFile(kProfile, c.content);
 
-  iniFile profile(dir.drivePath(kProfile));
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   for (const Lookup& lookup : c.lookups) {
     SCOPED_TRACE("section '" + std::string(lookup.section) + "' key '" + lookup.key + "'");
     IString value("unchanged");
@@ -124,7 +126,7 @@ TEST_P(ProfileTable, readsLooksUpUpdatesAndWritesBack) {
   }
   EXPECT_EQ(profile.update(M, c.updateKey, c.updateValue), c.updateAnswer);
   EXPECT_EQ(profile.saveNow(), 1);
-  EXPECT_EQ(dir.read(kProfile), c.saved);
+  EXPECT_EQ(dir.readFile(kProfile).value_or(kMissing), c.saved);
   EXPECT_EQ(dir.names(), std::vector<std::string>{kProfile});
 }
 
@@ -138,10 +140,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileTable, testing::ValuesIn(kCases),
                          });
 
 TEST(ProfileIsYes, onlyExactYesCounts) {
-  TempDir dir;
-  dir.write(kProfile,
+  TempTree dir;
+  dir.writeFile(kProfile,
             "[Mirelkan]\nA=YES\nB=yes\nC=Yes\nD=YES  trailing\nE=NO\nF=\nG=YESS\n");
-  iniFile profile(dir.drivePath(kProfile));
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   const struct {
     const char* key;
     int answer;
@@ -152,28 +154,28 @@ TEST(ProfileIsYes, onlyExactYesCounts) {
 }
 
 TEST(ProfileUpdate, inEmptySectionNameStartsInsideAndStopsAtFirstSection) {
-  TempDir dir;
-  dir.write(kProfile, "K=1\n[Mirelkan]\nL=2\n");
-  iniFile profile(dir.drivePath(kProfile));
+  TempTree dir;
+  dir.writeFile(kProfile, "K=1\n[Mirelkan]\nL=2\n");
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   EXPECT_EQ(profile.update("", "K", "3"), 1);
   EXPECT_EQ(profile.update("", "L", "4"), 0);
   EXPECT_EQ(profile.update("Other", "K", "5"), 0);
   EXPECT_EQ(profile.saveNow(), 1);
-  EXPECT_EQ(dir.read(kProfile), "K=3\nL=4\n[Mirelkan]\nL=2\n[Other]\nK=5\n");
+  EXPECT_EQ(dir.readFile(kProfile), "K=3\nL=4\n[Mirelkan]\nL=2\n[Other]\nK=5\n");
 }
 
 TEST(ProfileUpdate, beforeASectionOnTheFirstLine) {
-  TempDir dir;
-  dir.write(kProfile, "[Mirelkan]\n");
-  iniFile profile(dir.drivePath(kProfile));
+  TempTree dir;
+  dir.writeFile(kProfile, "[Mirelkan]\n");
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   EXPECT_EQ(profile.update("", "K", "1"), 0);
   EXPECT_EQ(profile.saveNow(), 1);
-  EXPECT_EQ(dir.read(kProfile), "K=1\n[Mirelkan]\n");
+  EXPECT_EQ(dir.readFile(kProfile), "K=1\n[Mirelkan]\n");
 }
 
 TEST(ProfileUpdate, addedKeysKeepTheirOrderAndAreFoundAgain) {
-  TempDir dir;
-  iniFile profile(dir.drivePath(kProfile));
+  TempTree dir;
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   EXPECT_EQ(profile.update(M, "SortBy", "Name"), 0);
   EXPECT_EQ(profile.update(M, "ShowBytes", "NO"), 0);
   EXPECT_EQ(profile.update(M, "SortBy", "Size"), 1);
@@ -181,7 +183,7 @@ TEST(ProfileUpdate, addedKeysKeepTheirOrderAndAreFoundAgain) {
   EXPECT_EQ(profile.returnValue(M, "SortBy", &value), 1);
   EXPECT_EQ(value, "Size");
   EXPECT_EQ(profile.saveNow(), 1);
-  EXPECT_EQ(dir.read(kProfile), "[Mirelkan]\nSortBy=Size\nShowBytes=NO\n");
+  EXPECT_EQ(dir.readFile(kProfile), "[Mirelkan]\nSortBy=Size\nShowBytes=NO\n");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // over a profile that cannot be written.
 #include "profile/iniFile.hpp"
 
-#include "tempdir.hpp"
+#include "tests/support/Host.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+using testsupport::TempTree;
+using testsupport::kCannotSetUp;
+using testsupport::runInChild;
 
 namespace {
 
@@ -26,84 +31,84 @@ mode_t modeOf(const std::string& host) {
 }
 
 TEST(ProfileSave, withoutUpdateWritesNothing) {
-  TempDir dir;
-  dir.write(kProfile, kHandWritten);
-  iniFile profile(dir.drivePath(kProfile));
+  TempTree dir;
+  dir.writeFile(kProfile, kHandWritten);
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   IString value;
   profile.returnValue("Mirelkan", "SortBy", &value);
   profile.isYes("Mirelkan", "ShowBytes");
   EXPECT_EQ(profile.saveNow(), 0);
-  EXPECT_EQ(dir.read(kProfile), kHandWritten);
+  EXPECT_EQ(dir.readFile(kProfile), kHandWritten);
 }
 
 TEST(ProfileSave, withoutUpdateCreatesNoFile) {
-  TempDir dir;
-  iniFile profile(dir.drivePath(kProfile));
+  TempTree dir;
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   EXPECT_EQ(profile.saveNow(), 0);
   EXPECT_TRUE(dir.names().empty());
 }
 
 TEST(ProfileSave, updateToTheSameValueStillRewrites) {
-  TempDir dir;
-  dir.write(kProfile, kHandWritten);
-  iniFile profile(dir.drivePath(kProfile));
+  TempTree dir;
+  dir.writeFile(kProfile, kHandWritten);
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   EXPECT_EQ(profile.update("Mirelkan", "SortBy", "Ext"), 1);
   EXPECT_EQ(profile.saveNow(), 1);
-  EXPECT_EQ(dir.read(kProfile), kRewritten);
+  EXPECT_EQ(dir.readFile(kProfile), kRewritten);
 }
 
 TEST(ProfileSave, staysMarkedAfterASave) {
-  TempDir dir;
-  iniFile profile(dir.drivePath(kProfile));
+  TempTree dir;
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   profile.update("Mirelkan", "SortBy", "Ext");
   EXPECT_EQ(profile.saveNow(), 1);
-  dir.write(kProfile, kHandWritten);
+  dir.writeFile(kProfile, kHandWritten);
   EXPECT_EQ(profile.saveNow(), 1);
-  EXPECT_EQ(dir.read(kProfile), kRewritten);
+  EXPECT_EQ(dir.readFile(kProfile), kRewritten);
 }
 
 TEST(ProfileSave, keepsThePermissionsOfTheOldFile) {
-  TempDir dir;
-  dir.write(kProfile, kHandWritten);
-  ASSERT_EQ(::chmod(dir.host(kProfile).c_str(), 0640), 0);
-  iniFile profile(dir.drivePath(kProfile));
+  TempTree dir;
+  dir.writeFile(kProfile, kHandWritten);
+  ASSERT_EQ(::chmod(dir.path(kProfile).c_str(), 0640), 0);
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   profile.update("Mirelkan", "SortBy", "Ext");
   EXPECT_EQ(profile.saveNow(), 1);
-  EXPECT_EQ(dir.read(kProfile), kRewritten);
-  EXPECT_EQ(modeOf(dir.host(kProfile)), 0640u);
+  EXPECT_EQ(dir.readFile(kProfile), kRewritten);
+  EXPECT_EQ(modeOf(dir.path(kProfile)), 0640u);
 }
 
 TEST(ProfileSave, readOnlyFileStaysAsItWas) {
   // Refused also when running as root: read-only means that the owner has no
   // write permission, whoever runs the program.
-  TempDir dir;
-  dir.write(kProfile, kHandWritten);
-  ASSERT_EQ(::chmod(dir.host(kProfile).c_str(), 0444), 0);
-  iniFile profile(dir.drivePath(kProfile));
+  TempTree dir;
+  dir.writeFile(kProfile, kHandWritten);
+  ASSERT_EQ(::chmod(dir.path(kProfile).c_str(), 0444), 0);
+  iniFile profile(IString(dir.onDriveC(kProfile)));
   profile.update("Mirelkan", "SortBy", "Name");
   EXPECT_EQ(profile.saveNow(), 1);
-  EXPECT_EQ(dir.read(kProfile), kHandWritten);
-  EXPECT_EQ(modeOf(dir.host(kProfile)), 0444u);
+  EXPECT_EQ(dir.readFile(kProfile), kHandWritten);
+  EXPECT_EQ(modeOf(dir.path(kProfile)), 0444u);
   EXPECT_EQ(dir.names(), std::vector<std::string>{kProfile});
 }
 
 TEST(ProfileSave, readOnlyDirectoryStaysAsItWas) {
   // A directory whose owner may not write it is refused also for root.
-  TempDir dir;
-  ASSERT_EQ(::mkdir(dir.host("ro").c_str(), 0755), 0);
-  dir.write("ro/TOOL.INI", kHandWritten);
-  ASSERT_EQ(::chmod(dir.host("ro").c_str(), 0555), 0);
-  iniFile profile(dir.drivePath("ro/TOOL.INI"));
+  TempTree dir;
+  ASSERT_EQ(::mkdir(dir.path("ro").c_str(), 0755), 0);
+  dir.writeFile("ro/TOOL.INI", kHandWritten);
+  ASSERT_EQ(::chmod(dir.path("ro").c_str(), 0555), 0);
+  iniFile profile(IString(dir.onDriveC("ro/TOOL.INI")));
   profile.update("Mirelkan", "SortBy", "Name");
   EXPECT_EQ(profile.saveNow(), 1);
-  EXPECT_EQ(dir.read("ro/TOOL.INI"), kHandWritten);
+  EXPECT_EQ(dir.readFile("ro/TOOL.INI"), kHandWritten);
   EXPECT_EQ(dir.names("ro"), std::vector<std::string>{kProfile});
 }
 
 TEST(ProfileSave, unreachablePlacesAreNotReported) {
-  TempDir dir;
+  TempTree dir;
   const IString places[] = {
-      dir.drivePath("no such directory\\TOOL.INI"),
+      IString(dir.onDriveC("no such directory\\TOOL.INI")),
       IString("Q:\\TOOL.INI"),  // a drive that is not mapped
       IString(),
   };
@@ -119,7 +124,7 @@ TEST(ProfileSave, unreachablePlacesAreNotReported) {
 // --- Cases that need a process of their own ---------------------------------
 
 struct ChildCase {
-  TempDir* dir;
+  TempTree* dir;
   std::string place;  // the directory, inside dir, that holds the profile
   std::string bigValue;
 };
@@ -127,13 +132,13 @@ struct ChildCase {
 // Saves an update over kHandWritten at place/TOOL.INI and checks that the file
 // and its directory are as they were. Exit status 0 when they are.
 int saveAndCheckUnchanged(const ChildCase& c) {
-  iniFile profile(c.dir->drivePath(c.place + "/" + kProfile));
+  iniFile profile(IString(c.dir->onDriveC(c.place + "/" + kProfile)));
   profile.update("Mirelkan", "SortBy", "Name");
   if (!c.bigValue.empty())
     profile.update("Mirelkan", "Except", IString(c.bigValue));
   if (profile.saveNow() != 1)
     return 1;
-  if (c.dir->read(c.place + "/" + kProfile) != kHandWritten)
+  if (c.dir->readFile(c.place + "/" + kProfile) != kHandWritten)
     return 2;
   return c.dir->names(c.place) == std::vector<std::string>{kProfile} ? 0 : 3;
 }
@@ -141,12 +146,12 @@ int saveAndCheckUnchanged(const ChildCase& c) {
 // Mounts a file system of its own at place, in a mount namespace that ends
 // with the child, holding kHandWritten as the profile.
 bool mountPrivateMedium(const ChildCase& c, const char* options) {
-  const std::string at = c.dir->host(c.place);
+  const std::string at = c.dir->path(c.place);
   if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
     return false;
   if (::mount("tmpfs", at.c_str(), "tmpfs", 0, options) != 0)
     return false;
-  c.dir->write(c.place + "/" + kProfile, kHandWritten);
+  c.dir->writeFile(c.place + "/" + kProfile, kHandWritten);
   return true;
 }
 
@@ -154,7 +159,7 @@ int readOnlyMediumChild(void* context) {
   auto& c = *static_cast<ChildCase*>(context);
   if (!mountPrivateMedium(c, "size=1m"))
     return kCannotSetUp;
-  const std::string at = c.dir->host(c.place);
+  const std::string at = c.dir->path(c.place);
   if (::mount(nullptr, at.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
     return kCannotSetUp;
   return saveAndCheckUnchanged(c);
@@ -176,15 +181,15 @@ void expectUnchangedInChild(int (*body)(void*), ChildCase& c) {
 }
 
 TEST(ProfileSave, readOnlyMediumStaysAsItWas) {
-  TempDir dir;
-  ASSERT_EQ(::mkdir(dir.host("medium").c_str(), 0755), 0);
+  TempTree dir;
+  ASSERT_EQ(::mkdir(dir.path("medium").c_str(), 0755), 0);
   ChildCase c{&dir, "medium", ""};
   expectUnchangedInChild(readOnlyMediumChild, c);
 }
 
 TEST(ProfileSave, fullDiskLeavesTheOldProfileWhole) {
-  TempDir dir;
-  ASSERT_EQ(::mkdir(dir.host("small").c_str(), 0755), 0);
+  TempTree dir;
+  ASSERT_EQ(::mkdir(dir.path("small").c_str(), 0755), 0);
   ChildCase c{&dir, "small", std::string(256 * 1024, 'x')};
   expectUnchangedInChild(fullDiskChild, c);
 }

@@ -6,7 +6,6 @@
 #include "ioc/IFont.hpp"
 #include "ioc/IPopUpMenu.hpp"
 #include "ioc/IStaticText.hpp"
-#include "ioc/ListBoxWidget.hpp"
 #include "resources/ids.hpp"
 
 #include <QMenu>
@@ -40,20 +39,20 @@ std::vector<bool> highlights(const IBaseListBox& list)
   return marks;
 }
 
-class FileList : public UiTest {
+class FileList : public SideTest {
 protected:
   // Three entries: selected, none, copied; sizes 100, 200, 300.
   void fillThree()
   {
     MirelkanCanvas& list = left();
-    list.dir2 = partner.drive();
+    list.dir2 = driveOf(partner);
     appendEntry(list, "A.TXT", "", 100, stSelected, whyNewer);
     appendEntry(list, "B.TXT", "", 200, stNone, whyMissing);
     appendEntry(list, "C.TXT", "SRC", 300, stCopied, whyNewer);
     list.resetList();
   }
 
-  TempTree partner;
+  testsupport::TempTree partner;
 };
 
 TEST_F(FileList, EnterTogglesTheHighlightedEntriesAndLeavesNoHighlight)
@@ -98,8 +97,8 @@ TEST_F(FileList, DeleteMarksACopiedEntryThatStaysHighlightedInRed)
   EXPECT_EQ(list.itemText(1), "無消　　　          200B.TXT");
   EXPECT_EQ(highlights(list), (std::vector<bool>{false, true, false}));
   // Red on white, inverted: cyan on black.
-  const QImage image = grabItems(list);
-  const QRect row = listWidget(list).itemGeometry(1);
+  const QImage image = TestInput::grabItems(list);
+  const QRect row = TestInput::itemRect(list, 1);
   auto cyan = [](QColor c) { return c.red() < 60 && c.green() > 200 && c.blue() > 200; };
   auto black = [](QColor c) { return c.red() < 30 && c.green() < 30 && c.blue() < 30; };
   EXPECT_GT(countPixels(image, row, cyan), 5);
@@ -128,7 +127,7 @@ TEST_F(FileList, AnyOtherKeyIsLeftToTheListBoxAndChangesNoEntry)
 TEST_F(FileList, PopUpItem2015TwiceMarksTheHighlightedItemsThenFindsNoneLeft)
 {
   MirelkanCanvas& list = left();
-  list.dir2 = partner.drive();
+  list.dir2 = driveOf(partner);
   appendEntry(list, "A.TXT", "", 100, stSelected, whyNewer);
   appendEntry(list, "B.TXT", "", 200, stDelete, whyNewer);
   appendEntry(list, "C.TXT", "", 300, stNone, whyNewer);
@@ -141,8 +140,8 @@ TEST_F(FileList, PopUpItem2015TwiceMarksTheHighlightedItemsThenFindsNoneLeft)
   QMenu* menu = openPopUp(list, 0);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->actions().size(), 2);
-  ASSERT_TRUE(chooseMenuItem(*menu, cmdToggleDelete));
-  ASSERT_TRUE(spinUntil([&] { return spy.seen == 1; }));
+  ASSERT_TRUE(TestInput::chooseMenuItem(*menu, cmdToggleDelete));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return spy.seen == 1; }));
   EXPECT_EQ(statesOf(list), (std::vector<LONG>{stDelete, stNone, stNone}));
   EXPECT_EQ(highlights(list), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(list.itemText(0), "新消　　　          100A.TXT");
@@ -150,8 +149,8 @@ TEST_F(FileList, PopUpItem2015TwiceMarksTheHighlightedItemsThenFindsNoneLeft)
 
   menu = openPopUp(list, 2);
   ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(chooseMenuItem(*menu, cmdToggleDelete));
-  ASSERT_TRUE(spinUntil([&] { return spy.seen == 2; }));
+  ASSERT_TRUE(TestInput::chooseMenuItem(*menu, cmdToggleDelete));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return spy.seen == 2; }));
   EXPECT_EQ(statesOf(list), (std::vector<LONG>{stDelete, stNone, stNone}));
   EXPECT_TRUE(answerOf(list, cmdToggleDelete));
 }
@@ -178,8 +177,8 @@ TEST_F(FileList, EditingAnEmptyListChangesNothing)
   pressKey(list, Qt::Key_Delete);
   QMenu* menu = openPopUp(list, 0);
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(chooseMenuItem(*menu, cmdToggleCopy));
-  spinFor(20);
+  EXPECT_TRUE(TestInput::chooseMenuItem(*menu, cmdToggleCopy));
+  TestInput::waitFor(20);
   EXPECT_EQ(list.IBaseListBox::count(), 0u);
   EXPECT_EQ(list.QueryNumberOfItems(), 0);
   for (unsigned long id : {cmdToggleCopy, cmdToggleDelete, 2099UL}) EXPECT_TRUE(answerOf(list, id));
@@ -266,8 +265,8 @@ TEST_F(FileList, DrawsMarkAndStateTheSizeAgainstColumn21AndTheNameFromColumn25)
   const int w = static_cast<int>(IFont(&list).avgCharWidth());
   ASSERT_GT(w, 3);
   sides().frame->setFocus();  // no cursor frame around the item
-  const QImage image = grabItems(list);
-  const QRect row = listWidget(list).itemGeometry(0);
+  const QImage image = TestInput::grabItems(list);
+  const QRect row = TestInput::itemRect(list, 0);
 
   const auto state = inkBetween(image, row, 0, 10 * w - 1);
   EXPECT_GE(state.first, 0);
@@ -284,7 +283,7 @@ TEST_F(FileList, DrawsMarkAndStateTheSizeAgainstColumn21AndTheNameFromColumn25)
   list.showBytes = 0;
   list.resetList();
   ASSERT_EQ(list.itemText(0), "無●　　　SRC\\A.C");
-  const QImage whole = grabItems(list);
+  const QImage whole = TestInput::grabItems(list);
   const auto joined = inkBetween(whole, row, 10 * w, 11 * w - 1);  // the name follows the state at once
   EXPECT_GE(joined.first, 10 * w);
   EXPECT_EQ(inkBetween(whole, row, 17 * w, 40 * w).first, -1);
@@ -312,11 +311,11 @@ TEST_F(FileList, EachStateIsDrawnInItsColours)
   for (const StateColours& row : table) appendEntry(list, "FILE.TXT", "", 10, row.state, whyNewer);
   list.resetList();
   sides().frame->setFocus();
-  const QImage image = grabItems(list);
+  const QImage image = TestInput::grabItems(list);
   auto exactPink = [](QColor c) { return c == QColor(255, 0, 255); };
   auto darkerThanPaleGray = [](QColor c) { return c.red() < 195 || c.green() < 195 || c.blue() < 195; };
   for (unsigned long index = 0; index < std::size(table); ++index) {
-    const QRect rect = listWidget(list).itemGeometry(index);
+    const QRect rect = TestInput::itemRect(list, index);
     EXPECT_GT(countPixels(image, rect, table[index].foreground), 3) << index;
     const int pinkArea = countPixels(image, rect, exactPink);
     if (table[index].pinkBackground) {

@@ -19,36 +19,36 @@ namespace {
 
 constexpr char kFinished[] = "ｺﾐｯﾄ処理が終了しました。";
 
-class Held : public UiTest {
+class Held : public SideTest {
 protected:
   void SetUp() override
   {
-    UiTest::SetUp();
+    SideTest::SetUp();
     TestResponder::setMessageBoxAnswer([](const MessageBoxRecord&) { return std::nullopt; });
   }
 
-  TempTree tree;
+  testsupport::TempTree tree;
 };
 
 TEST_F(Held, EditingIsRefusedAndRebuildsWaitWhileACommitHoldsTheList)
 {
   // The left list holds two selected entries; its commit stops at the
   // question whether to create the partner's directory.
-  const std::time_t base = TempTree::baseTime();
+  const std::time_t base = testsupport::baseTime();
   tree.writeFile("left/a.txt", "a", base);
   tree.writeFile("left/sub/b.txt", "b", base);
-  tree.makeDirectory("right");
+  tree.makeDir("right");
   MirelkanCanvas& list = left();
   list.SortByName();
   {
-    Worker scan([&] { sides().left->make_chain(tree.drive("left"), tree.drive("right")); });
+    Worker scan([&] { sides().left->make_chain(driveOf(tree, "left"), driveOf(tree, "right")); });
     ASSERT_TRUE(scan.finish());
   }
   ASSERT_EQ(list.IBaseListBox::count(), 2u);
   const std::vector<std::string> before = itemsOf(list);
   DosPostEventSem(list.commitSem);  // no right commit in this test
   Worker commit([&] { list.Commit(); });
-  ASSERT_TRUE(spinUntil([] { return TestResponder::openMessageBoxCount() == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([] { return TestResponder::openMessageBoxCount() == 1; }));
 
   click(list, 0);
   click(list, 1, Qt::ControlModifier);
@@ -56,8 +56,8 @@ TEST_F(Held, EditingIsRefusedAndRebuildsWaitWhileACommitHoldsTheList)
   pressKey(list, Qt::Key_Delete);
   QMenu* menu = openPopUp(list, 0);
   ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(chooseMenuItem(*menu, cmdToggleCopy));
-  spinFor(20);
+  ASSERT_TRUE(TestInput::chooseMenuItem(*menu, cmdToggleCopy));
+  TestInput::waitFor(20);
   EXPECT_EQ(itemsOf(list), before);
   EXPECT_TRUE(list.isSelected(0));  // refused: not even the highlights change
   EXPECT_TRUE(list.isSelected(1));
@@ -66,7 +66,7 @@ TEST_F(Held, EditingIsRefusedAndRebuildsWaitWhileACommitHoldsTheList)
   list.runWhenFree([&] { ran = true; });
   list.showBytes = 0;
   EXPECT_EQ(list.resetList(), 1);
-  spinFor(20);
+  TestInput::waitFor(20);
   EXPECT_FALSE(ran);
   EXPECT_EQ(itemsOf(list), before);  // the rebuild waits for the worker
 
@@ -86,17 +86,17 @@ TEST_F(Held, EditingIsRefusedAndRebuildsWaitWhileACommitHoldsTheList)
 
 TEST_F(Held, TheUserEditingDuringAScanNeverMeetsAHalfBuiltChain)
 {
-  const std::time_t base = TempTree::baseTime();
+  const std::time_t base = testsupport::baseTime();
   for (int index = 0; index < 1500; ++index) {
     tree.writeFile("left/d" + std::to_string(index % 7) + "/f" + std::to_string(index) + ".txt", "x", base);
   }
-  tree.makeDirectory("right");
+  tree.makeDir("right");
   MirelkanCanvas& list = left();
   list.SortByName();
   appendEntry(list, "OLD.TXT", "", 1, stSelected, whyNewer);
   list.resetList();
 
-  Worker scan([&] { sides().left->make_chain(tree.drive("left"), tree.drive("right")); });
+  Worker scan([&] { sides().left->make_chain(driveOf(tree, "left"), driveOf(tree, "right")); });
   int rounds = 0;
   int roundsWhileScanning = 0;
   while (!scan.done()) {
@@ -113,7 +113,7 @@ TEST_F(Held, TheUserEditingDuringAScanNeverMeetsAHalfBuiltChain)
     ++rounds;
   }
   ASSERT_TRUE(scan.finish());
-  spinFor(20);
+  TestInput::waitFor(20);
   EXPECT_GT(roundsWhileScanning, 0);
   EXPECT_EQ(list.QueryNumberOfItems(), 1500);
   EXPECT_EQ(itemsOf(list), composedItems(list));

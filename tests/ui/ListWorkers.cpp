@@ -18,11 +18,11 @@ IString infoOf(const MirelkanView& view)
   return view.infoText->text();
 }
 
-class ListWorkers : public UiTest {
+class ListWorkers : public SideTest {
 protected:
   void SetUp() override
   {
-    UiTest::SetUp();
+    SideTest::SetUp();
     // A question that the test answers itself, later.
     TestResponder::setMessageBoxAnswer([](const MessageBoxRecord&) { return std::nullopt; });
   }
@@ -31,8 +31,8 @@ protected:
   void scanBoth()
   {
     Worker scan([this] {
-      sides().left->make_chain(tree.drive("left"), tree.drive("right"));
-      sides().right->make_chain(tree.drive("right"), tree.drive("left"));
+      sides().left->make_chain(driveOf(tree, "left"), driveOf(tree, "right"));
+      sides().right->make_chain(driveOf(tree, "right"), driveOf(tree, "left"));
     });
     ASSERT_TRUE(scan.finish());
   }
@@ -58,7 +58,7 @@ protected:
   std::optional<MessageBoxRecord> openQuestion()
   {
     std::optional<MessageBoxRecord> found;
-    spinUntil([&] {
+    TestInput::waitUntil([&] {
       if (TestResponder::openMessageBoxCount() == 0) return false;
       found = TestResponder::messageBoxes().back();
       return true;
@@ -74,7 +74,7 @@ protected:
   // its missing directories without asking.
   void makePair(bool leftAsks, bool rightAsks)
   {
-    const std::time_t base = TempTree::baseTime();
+    const std::time_t base = testsupport::baseTime();
     tree.writeFile("left/a.txt", "new", base + 60);
     tree.writeFile("right/a.txt", "old", base);
     tree.writeFile("right/b.txt", "only right", base);
@@ -87,20 +87,20 @@ protected:
     scanBoth();
   }
 
-  TempTree tree;
+  testsupport::TempTree tree;
   std::unique_ptr<Worker> leftCommit;
   std::unique_ptr<Worker> rightCommit;
 };
 
 TEST_F(ListWorkers, AScanFillsOneItemPerEntryInChainOrderAndSumsUp)
 {
-  const std::time_t base = TempTree::baseTime();
+  const std::time_t base = testsupport::baseTime();
   tree.writeFile("left/b.txt", "bb", base);
   tree.writeFile("left/a.txt", "a", base);
   tree.writeFile("left/sub/c.txt", "ccc", base);
-  tree.makeDirectory("right");
+  tree.makeDir("right");
   left().SortByName();
-  Worker scan([this] { sides().left->make_chain(tree.drive("left"), tree.drive("right")); });
+  Worker scan([this] { sides().left->make_chain(driveOf(tree, "left"), driveOf(tree, "right")); });
   ASSERT_TRUE(scan.finish());
 
   EXPECT_EQ(left().QueryNumberOfItems(), 3);
@@ -109,19 +109,19 @@ TEST_F(ListWorkers, AScanFillsOneItemPerEntryInChainOrderAndSumsUp)
   EXPECT_EQ(infoOf(*sides().left).stdString().rfind("ｺﾋﾟｰできます。", 0), 0u);
 
   left().showBytes = 0;
-  Worker again([this] { sides().left->make_chain(tree.drive("left"), tree.drive("right")); });
+  Worker again([this] { sides().left->make_chain(driveOf(tree, "left"), driveOf(tree, "right")); });
   ASSERT_TRUE(again.finish());
   EXPECT_EQ(itemsOf(left()), (std::vector<std::string>{"無●　　　a.txt", "無●　　　b.txt", "デ●　　　sub\\c.txt"}));
 }
 
 TEST_F(ListWorkers, AScanThatFindsNothingLeavesTheListEmpty)
 {
-  const std::time_t base = TempTree::baseTime();
+  const std::time_t base = testsupport::baseTime();
   tree.writeFile("left/same.txt", "s", base);
   tree.writeFile("right/same.txt", "s", base);
   appendEntry(left(), "OLD.TXT", "", 1, stSelected, whyNewer);
   left().resetList();
-  Worker scan([this] { sides().left->make_chain(tree.drive("left"), tree.drive("right")); });
+  Worker scan([this] { sides().left->make_chain(driveOf(tree, "left"), driveOf(tree, "right")); });
   ASSERT_TRUE(scan.finish());
   EXPECT_EQ(left().IBaseListBox::count(), 0u);
   EXPECT_EQ(infoOf(*sides().left), "該当するﾌｧｲﾙはありません。");
@@ -137,7 +137,7 @@ TEST_F(ListWorkers, ACommitWithNothingToDoStillEndsAndReports)
   const std::vector<std::string> leftItems = itemsOf(left());
   prepareCommit();
   startCommits();
-  ASSERT_TRUE(spinUntil([&] { return notices() == 2; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return notices() == 2; }));
   EXPECT_EQ(infoOf(*sides().left), kFinished);
   EXPECT_EQ(infoOf(*sides().right), kFinished);
   EXPECT_EQ(itemsOf(left()), leftItems);
@@ -152,16 +152,16 @@ TEST_F(ListWorkers, TheRightCommitEndingFirstLeavesItsPostForTheLeftWait)
   ASSERT_TRUE(question);
   EXPECT_EQ(question->owner, sides().frame);
   // The right side ends, posts and reports while the left still asks.
-  ASSERT_TRUE(spinUntil([&] { return notices() == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return notices() == 1; }));
   EXPECT_EQ(infoOf(*sides().right), kFinished);
   EXPECT_EQ(right().itemText(0), "無COPIED             10b.txt");
 
   ASSERT_TRUE(TestResponder::answer(question->index, IMessageBox::yes));
-  ASSERT_TRUE(spinUntil([&] { return notices() == 2; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return notices() == 2; }));
   EXPECT_EQ(infoOf(*sides().left), kFinished);
   EXPECT_EQ(statesOf(left()), (std::vector<LONG>{stCopied, stCopied}));
   EXPECT_EQ(itemsOf(left()), composedItems(left()));
-  EXPECT_TRUE(std::filesystem::exists(tree.host("right/sub/x.txt")));
+  EXPECT_TRUE(std::filesystem::exists(tree.path("right/sub/x.txt")));
 }
 
 TEST_F(ListWorkers, TheLeftCommitEndingFirstWaitsBeforeItRebuildsAndReports)
@@ -172,14 +172,14 @@ TEST_F(ListWorkers, TheLeftCommitEndingFirstWaitsBeforeItRebuildsAndReports)
   startCommits();
   const auto question = openQuestion();
   ASSERT_TRUE(question);
-  ASSERT_TRUE(spinUntil([&] { return infoOf(*sides().left) == kFinished; }));
-  spinFor(100);
+  ASSERT_TRUE(TestInput::waitUntil([&] { return infoOf(*sides().left) == kFinished; }));
+  TestInput::waitFor(100);
   EXPECT_EQ(notices(), 0);
   EXPECT_EQ(itemsOf(left()), leftBefore);  // still the states from before the commit
   EXPECT_FALSE(leftCommit->done());
 
   ASSERT_TRUE(TestResponder::answer(question->index, IMessageBox::yes));
-  ASSERT_TRUE(spinUntil([&] { return notices() == 2; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return notices() == 2; }));
   EXPECT_EQ(left().itemText(0), "新COPIED              3a.txt");
   EXPECT_EQ(infoOf(*sides().right), kFinished);
 }
@@ -189,26 +189,26 @@ TEST_F(ListWorkers, TheSecondOfTwoCommitsInARowWaitsForItsOwnPost)
   makePair(false, false);
   prepareCommit();
   startCommits();
-  ASSERT_TRUE(spinUntil([&] { return notices() == 2; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return notices() == 2; }));
   leftCommit.reset();
   rightCommit.reset();
 
   // The first commit's post is still there; the commit command clears it.
-  tree.writeFile("left/later.txt", "l", TempTree::baseTime());
-  tree.writeFile("right/deep/y.txt", "y", TempTree::baseTime());
+  tree.writeFile("left/later.txt", "l", testsupport::baseTime());
+  tree.writeFile("right/deep/y.txt", "y", testsupport::baseTime());
   right().flags = 0;
   scanBoth();
   prepareCommit();
   startCommits();
   const auto question = openQuestion();
   ASSERT_TRUE(question);
-  ASSERT_TRUE(spinUntil([&] { return infoOf(*sides().left) == kFinished; }));
-  spinFor(100);
+  ASSERT_TRUE(TestInput::waitUntil([&] { return infoOf(*sides().left) == kFinished; }));
+  TestInput::waitFor(100);
   EXPECT_EQ(notices(), 0);
   EXPECT_FALSE(leftCommit->done());
 
   ASSERT_TRUE(TestResponder::answer(question->index, IMessageBox::yes));
-  ASSERT_TRUE(spinUntil([&] { return notices() == 2; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return notices() == 2; }));
 }
 
 struct CancelCase {
@@ -231,11 +231,11 @@ TEST_P(CancelledCommit, StillHandsOverRebuildsAndReports)
   startCommits();
   const auto question = openQuestion();
   ASSERT_TRUE(question);
-  ASSERT_TRUE(spinUntil([&] { return infoOf(otherView) == kFinished; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return infoOf(otherView) == kFinished; }));
 
   cancelled.cancel = 1;
   ASSERT_TRUE(TestResponder::answer(question->index, IMessageBox::yes));
-  ASSERT_TRUE(spinUntil([&] { return notices() == 2; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return notices() == 2; }));
   EXPECT_EQ(infoOf(cancelledView), kCancelled);
   EXPECT_EQ(infoOf(otherView), kFinished);
   EXPECT_EQ(statesOf(cancelled), before);  // nothing copied, nothing deleted
@@ -254,18 +254,18 @@ TEST_F(ListWorkers, TheRightListPostsTheSemaphoreAndTheLeftListWaitsOnIt)
     Worker alone([this] { right().Commit(); });
     ASSERT_TRUE(alone.finish());
   }
-  ASSERT_TRUE(spinUntil([&] { return notices() == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return notices() == 1; }));
   EXPECT_EQ(DosWaitEventSem(left().commitSem, 0), NO_ERROR);  // posted, and it stays posted
 
   prepareCommit();
   Worker waiting([this] { left().Commit(); });
-  ASSERT_TRUE(spinUntil([&] { return infoOf(*sides().left) == kFinished; }));
-  spinFor(100);
+  ASSERT_TRUE(TestInput::waitUntil([&] { return infoOf(*sides().left) == kFinished; }));
+  TestInput::waitFor(100);
   EXPECT_FALSE(waiting.done());
   EXPECT_EQ(notices(), 0);
   DosPostEventSem(left().commitSem);  // what the right list does at its end
   ASSERT_TRUE(waiting.finish());
-  ASSERT_TRUE(spinUntil([&] { return notices() == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return notices() == 1; }));
   EXPECT_EQ(itemsOf(left()), composedItems(left()));
 }
 

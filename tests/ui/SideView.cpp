@@ -4,16 +4,13 @@
 
 #include "ioc/IFont.hpp"
 #include "ioc/IStaticText.hpp"
-#include "ioc/ListBoxWidget.hpp"
-#include "ioc/WindowCore.hpp"
 #include "ioc/WindowGrab.hpp"
 
 #include <QImage>
-#include <QWidget>
 
 namespace {
 
-class SideView : public UiTest {};
+class SideView : public SideTest {};
 
 TEST_F(SideView, TheTitleNamesTheDirectoryExactlyAsHeld)
 {
@@ -56,10 +53,9 @@ TEST_F(SideView, OnlyTheListsRowTakesAChangeOfHeight)
   const long line = static_cast<long>(IFont(&view).maxCharHeight()) + 4;
   EXPECT_EQ(view.rowHeight(1), static_cast<unsigned long>(line));
   EXPECT_EQ(view.rowHeight(2), static_cast<unsigned long>(line));
-  QWidget* canvas = ioc::WindowCore::of(view).widget.data();
   for (const QSize size : {QSize(300, 300), QSize(480, 420), QSize(200, 90)}) {
-    canvas->resize(size);
-    spinFor(5);
+    TestInput::resize(view, size);
+    TestInput::waitFor(5);
     EXPECT_EQ(view.titleText->size(), ISize(size.width(), line)) << size.width();
     EXPECT_EQ(view.infoText->size(), ISize(size.width(), line)) << size.width();
     EXPECT_EQ(view.list->size(), ISize(size.width(), size.height() - 2 * line)) << size.width();
@@ -70,8 +66,8 @@ TEST_F(SideView, APictureWithAnItemInEveryState)
 {
   MirelkanView& view = *sides().left;
   MirelkanCanvas& list = *view.list;
-  TempTree partner;
-  list.dir2 = partner.drive();
+  testsupport::TempTree partner;
+  list.dir2 = driveOf(partner);
   view.setDirectory("C:\\WORK\\プロジェクト");
   appendEntry(list, "README.TXT", "", 1234, stSelected, whyNewer);
   appendEntry(list, "main.cpp", "SRC", 56789, stNone, whyMissing);

@@ -1,54 +1,16 @@
 #include "UiFixture.hpp"
 #include "tests/support/ChainLink.hpp"
+#include "tests/support/Scoped.hpp"
 
 #include "ioc/IApplication.hpp"
 #include "ioc/ICommandEvent.hpp"
-#include "ioc/ListBoxWidget.hpp"
 #include "ioc/TestResponder.hpp"
-#include "ioc/WindowCore.hpp"
-#include "ioc/WindowGrab.hpp"
 #include "resources/ids.hpp"
 #include "resources/resources.hpp"
 
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPixmap>
 
-#include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
-
-bool spinUntil(const std::function<bool()>& done)
-{
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    QCoreApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return true;
-}
-
-void spinFor(int milliseconds)
-{
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (std::chrono::steady_clock::now() < end) {
-    QCoreApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-}
 
 bool CommitNotices::command(ICommandEvent& event)
 {
@@ -59,24 +21,12 @@ bool CommitNotices::command(ICommandEvent& event)
 
 namespace {
 
-std::string privateRuntimeDirectory()
-{
-  char pattern[] = "/tmp/mirelkan-ui-XXXXXX";
-  const char* made = ::mkdtemp(pattern);
-  return made != nullptr ? made : "";
-}
-
 Sides* buildSides()
 {
-  // Before any semaphore and before Qt looks at the runtime directory.
-  static const std::string runtime = privateRuntimeDirectory();
-  if (!runtime.empty()) {
-    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(runtime, ignored);
-    });
-  }
+  // Before any semaphore and before Qt looks at the runtime directory; both
+  // stay for the process's life and go as it exits.
+  static const testsupport::TempTree runtime("mirelkan-ui");
+  static const testsupport::ScopedEnv runtimeDirectory("XDG_RUNTIME_DIR", runtime.root().c_str());
   registerResources();
   IApplication::current();
   auto* made = new Sides;
@@ -107,7 +57,7 @@ Sides& sides()
   return *made;
 }
 
-void UiTest::SetUp()
+void SideTest::SetUp()
 {
   Sides& both = sides();
   TestResponder::reset();
@@ -126,7 +76,7 @@ void UiTest::SetUp()
   DosResetEventSem(both.left->list->commitSem, nullptr);
 }
 
-void UiTest::TearDown()
+void SideTest::TearDown()
 {
   TestResponder::reset();
 }
@@ -175,85 +125,33 @@ std::vector<LONG> statesOf(const YSyncChain& chain)
   return states;
 }
 
-ioc::ListBoxWidget& listWidget(const IBaseListBox& list)
-{
-  return *qobject_cast<ioc::ListBoxWidget*>(ioc::WindowCore::of(list).widget.data());
-}
-
-namespace {
-
-void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers)
-{
-  QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton, buttons, modifiers);
-  QCoreApplication::sendEvent(target, &event);
-}
-
-}  // namespace
-
 void click(const IBaseListBox& list, unsigned long index, Qt::KeyboardModifiers modifiers)
 {
-  ioc::ListBoxWidget& widget = listWidget(list);
-  const QPoint at = widget.itemGeometry(index).center();
-  sendMouse(widget.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, modifiers);
-  sendMouse(widget.viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton, modifiers);
+  TestInput::click(list, TestInput::itemRect(list, index).center(), modifiers);
 }
 
 void doubleClick(const IBaseListBox& list, unsigned long index)
 {
-  ioc::ListBoxWidget& widget = listWidget(list);
-  const QPoint at = widget.itemGeometry(index).center();
-  sendMouse(widget.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::NoModifier);
-  sendMouse(widget.viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::NoModifier);
-  sendMouse(widget.viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::NoModifier);
-  sendMouse(widget.viewport(), QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::NoModifier);
+  const QPoint at = TestInput::itemRect(list, index).center();
+  TestInput::click(list, at);
+  TestInput::doubleClick(list, at);
 }
 
 void pressKey(const IBaseListBox& list, int key, Qt::KeyboardModifiers modifiers)
 {
-  ioc::ListBoxWidget& widget = listWidget(list);
-  QKeyEvent press(QEvent::KeyPress, key, modifiers);
-  QCoreApplication::sendEvent(&widget, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-  QCoreApplication::sendEvent(&widget, &release);
+  TestInput::pressKey(list, key, modifiers);
 }
 
 QMenu* openPopUp(const IBaseListBox& list, unsigned long index)
 {
-  ioc::ListBoxWidget& widget = listWidget(list);
-  const QRect item = widget.itemGeometry(index);
-  const QPoint at = item.isEmpty() ? QPoint(10, 10) : item.center();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.viewport()->mapToGlobal(at));
-  QCoreApplication::sendEvent(widget.viewport(), &event);
+  const QRect item = TestInput::itemRect(list, index);
+  TestInput::requestPopUpMenu(list, item.isEmpty() ? QPoint(10, 10) : item.center());
   QMenu* menu = nullptr;
-  spinUntil([&] {
-    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  TestInput::waitUntil([&] {
+    menu = TestInput::shownPopUpMenu();
     return menu != nullptr;
   });
   return menu;
-}
-
-bool chooseMenuItem(QMenu& menu, unsigned long id)
-{
-  for (QAction* action : menu.actions()) {
-    if (action->isSeparator() || action->data().toULongLong() != id) continue;
-    const QPoint at = menu.actionGeometry(action).center();
-    sendMouse(&menu, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::NoModifier);
-    sendMouse(&menu, QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::NoModifier);
-    return true;
-  }
-  return false;
-}
-
-QImage grab(const IWindow& window)
-{
-  QWidget* widget = ioc::WindowCore::of(window).widget.data();
-  return widget != nullptr ? widget->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
-}
-
-QImage grabItems(const IBaseListBox& list)
-{
-  return listWidget(list).viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 int countPixels(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& test)
@@ -268,57 +166,9 @@ int countPixels(const QImage& image, const QRect& rect, const std::function<bool
   return found;
 }
 
-TempTree::TempTree()
+IString driveOf(const testsupport::TempTree& tree, const std::string& relative)
 {
-  char pattern[] = "/tmp/mirelkan-tree-XXXXXX";
-  const char* made = ::mkdtemp(pattern);
-  root_ = made != nullptr ? made : "";
-}
-
-TempTree::~TempTree()
-{
-  std::error_code ignored;
-  // Files a commit made read-only must go too.
-  for (auto it = fs::recursive_directory_iterator(root_, ignored); it != fs::recursive_directory_iterator();
-       it.increment(ignored)) {
-    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-  }
-  fs::remove_all(root_, ignored);
-}
-
-std::time_t TempTree::baseTime()
-{
-  std::tm when{};
-  when.tm_year = 2020 - 1900;
-  when.tm_mon = 5;
-  when.tm_mday = 1;
-  when.tm_hour = 12;
-  when.tm_isdst = -1;
-  return std::mktime(&when);
-}
-
-void TempTree::writeFile(const std::string& relative, const std::string& contents, std::time_t lastWrite)
-{
-  const fs::path path = host(relative);
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << contents;
-  struct timespec times[2] = {{lastWrite, 0}, {lastWrite, 0}};
-  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
-}
-
-void TempTree::makeDirectory(const std::string& relative)
-{
-  fs::create_directories(host(relative));
-}
-
-std::string TempTree::host(const std::string& relative) const
-{
-  return relative.empty() ? root_ : root_ + "/" + relative;
-}
-
-IString TempTree::drive(const std::string& relative) const
-{
-  std::string path = "C:" + host(relative);
+  std::string path = "C:" + tree.path(relative);
   for (char& c : path) {
     if (c == '/') c = '\\';
   }
@@ -341,5 +191,5 @@ Worker::~Worker()
 
 bool Worker::finish()
 {
-  return spinUntil([this] { return done(); });
+  return TestInput::waitUntil([this] { return done(); });
 }

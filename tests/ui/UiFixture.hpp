@@ -8,14 +8,18 @@
 // runtime directory of the test process's own, so that test processes
 // running side by side do not take it from each other.
 //
-// The input helpers send real mouse and key events to a list box's window;
-// the trees are real directories in a temporary directory.
+// The input helpers send real mouse and key events to a list box's items,
+// through the class library's test seam (TestInput); the trees are real
+// directories in temporary directories (testsupport::TempTree).
 #pragma once
 
 #include "engine/sync2.hpp"
 #include "ioc/ICommandHandler.hpp"
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IString.hpp"
+#include "ioc/TestInput.hpp"
+#include "tests/support/FileTimes.hpp"
+#include "tests/support/TempTree.hpp"
 #include "ui/MirelkanCanvas.hpp"
 #include "ui/MirelkanView.hpp"
 
@@ -26,7 +30,6 @@
 #include <Qt>
 
 #include <atomic>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <thread>
@@ -34,17 +37,6 @@
 
 class IBaseListBox;
 class QMenu;
-
-namespace ioc {
-class ListBoxWidget;
-}
-
-// Runs the user-interface thread's events until `done` holds; false after
-// ten seconds (a hang becomes a failure, not a stuck test).
-bool spinUntil(const std::function<bool()>& done);
-// Runs the user-interface thread's events for a while, for the checks that
-// something does not happen.
-void spinFor(int milliseconds);
 
 // Counts the end-of-commit notices (command 2018) that reach the frame.
 class CommitNotices : public ICommandHandler {
@@ -70,7 +62,7 @@ struct Sides {
 // The process's frame and views, made on first use.
 Sides& sides();
 
-class UiTest : public ::testing::Test {
+class SideTest : public ::testing::Test {
 protected:
   // Empties both chains and lists, shows the size column, clears flags,
   // cancel bytes, the notice count, the semaphore and the test responder.
@@ -89,42 +81,18 @@ std::vector<std::string> composedItems(MirelkanCanvas& list);
 std::vector<std::string> itemsOf(const IBaseListBox& list);
 std::vector<LONG> statesOf(const YSyncChain& chain);
 
-// Input, as the user gives it.
-ioc::ListBoxWidget& listWidget(const IBaseListBox& list);
+// Input on the items, as the user gives it.
 void click(const IBaseListBox& list, unsigned long index, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void doubleClick(const IBaseListBox& list, unsigned long index);
 void pressKey(const IBaseListBox& list, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Asks for the list's pop-up menu over an item and answers the menu shown.
 QMenu* openPopUp(const IBaseListBox& list, unsigned long index);
-// Clicks the menu's item with this id; false when it has none.
-bool chooseMenuItem(QMenu& menu, unsigned long id);
 
-// A picture of the window as drawn now.
-QImage grab(const IWindow& window);
-// A picture of the list box's item area, in the coordinates of itemGeometry.
-QImage grabItems(const IBaseListBox& list);
 // The number of pixels in `rect` of the image for which `test` holds.
 int countPixels(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& test);
 
-// A directory tree in a temporary directory, removed with the object.
-class TempTree {
-public:
-  TempTree();
-  ~TempTree();
-  TempTree(const TempTree&) = delete;
-  TempTree& operator=(const TempTree&) = delete;
-
-  static std::time_t baseTime();  // 2020-06-01 12:00:00 local time
-  // `relative` uses "/"; missing directories on the way are made.
-  void writeFile(const std::string& relative, const std::string& contents, std::time_t lastWrite);
-  void makeDirectory(const std::string& relative);
-  std::string host(const std::string& relative = "") const;
-  // The drive form ("C:\tmp\...") of the path.
-  IString drive(const std::string& relative = "") const;
-
-private:
-  std::string root_;
-};
+// The drive form ("C:\tmp\...") of a path in the tree.
+IString driveOf(const testsupport::TempTree& tree, const std::string& relative = "");
 
 // A worker thread, joined by the destructor after the test has let the
 // user-interface thread run until it is done.

@@ -11,6 +11,7 @@
 #include "profile/iniFile.hpp"
 
 #include "dos/drives.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -19,40 +20,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
 // The profile's place: a directory of its own, removed when the run ends.
-class FuzzDirectory {
-public:
-  FuzzDirectory() {
-    const char* base = std::getenv("TMPDIR");
-    directory_ = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                 "/mk-fuzz-profile-XXXXXX";
-    if (::mkdtemp(directory_.data()) == nullptr)
-      std::abort();
-    char* real = ::realpath(directory_.c_str(), nullptr);
-    directory_ = real;
-    std::free(real);
-    profile_ = directory_ + "/FUZZ.INI";
-  }
-  ~FuzzDirectory() {
-    std::remove(profile_.c_str());
-    ::rmdir(directory_.c_str());
-  }
-  const std::string& profile() const { return profile_; }
-
-private:
-  std::string directory_;
-  std::string profile_;
-};
-
 const std::string& profileHostPath() {
-  static const FuzzDirectory directory;
-  return directory.profile();
+  static const testsupport::TempTree directory("mk-fuzz-profile");
+  static const std::string profile = directory.path("FUZZ.INI");
+  return profile;
 }
 
 void writeFile(const std::string& host, const std::string& bytes) {

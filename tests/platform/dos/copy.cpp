@@ -1,12 +1,17 @@
 #include "dos/dos.hpp"
 
-#include "testtree.hpp"
+#include "tests/support/FileTimes.hpp"
+#include "tests/support/Host.hpp"
+#include "tests/support/Scoped.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <poll.h>
 #include <string>
@@ -20,15 +25,20 @@
 #include <unistd.h>
 #include <vector>
 
+using testsupport::ScopedTmpfs;
+using testsupport::TempTree;
+using testsupport::localTime;
+using testsupport::runningAsRoot;
+
 namespace {
 
 constexpr ULONG kFiles = FILE_ARCHIVED | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY;
 
 // Temporary files a copy left in a directory of the tree.
-int temporaryFiles(const TestTree& tree, const std::string& relative = {})
+int temporaryFiles(const TempTree& tree, const std::string& relative = {})
 {
   int count = 0;
-  for (auto& entry : std::filesystem::directory_iterator(relative.empty() ? tree.host() : tree.host(relative)))
+  for (auto& entry : std::filesystem::directory_iterator(tree.path(relative)))
     if (entry.path().filename().string().find(".mirelkan-") != std::string::npos) ++count;
   return count;
 }
@@ -106,24 +116,25 @@ private:
 
 TEST(Copy, CopiesContentPermissionsTimeAndUserAttributes)
 {
-  TestTree tree;
-  tree.dir("to");
-  tree.file("source", "the content", 0640, localTime(2020, 2, 29, 23, 59, 58));
+  TempTree tree;
+  tree.makeDir("to");
+  tree.writeFile("source", "the content", localTime(2020, 2, 29, 23, 59, 58));
+  tree.setMode("source", 0640);
   const char value[] = "\xFD\xFF\x05\x00hello";
-  bool attributes = ::setxattr(tree.host("source").c_str(), "user.KEY", value, sizeof value - 1, 0) == 0;
-  ASSERT_EQ(DosCopy(tree.drive("source").c_str(), tree.drive("to\\source").c_str(), DCPY_EXISTING), NO_ERROR);
-  EXPECT_EQ(tree.read("to/source"), "the content");
+  bool attributes = ::setxattr(tree.path("source").c_str(), "user.KEY", value, sizeof value - 1, 0) == 0;
+  ASSERT_EQ(DosCopy(tree.onDriveC("source").c_str(), tree.onDriveC("to\\source").c_str(), DCPY_EXISTING), NO_ERROR);
+  EXPECT_EQ(tree.readFile("to/source"), "the content");
   EXPECT_EQ(tree.mode("to/source"), 0640u);
-  struct timespec a = modificationTime(tree.host("source")), b = modificationTime(tree.host("to/source"));
+  struct timespec a = modificationTime(tree.path("source")), b = modificationTime(tree.path("to/source"));
   EXPECT_EQ(a.tv_sec, b.tv_sec);
   EXPECT_EQ(a.tv_nsec, b.tv_nsec);
   if (attributes) {
     char copied[64] = {};
-    ssize_t size = ::getxattr(tree.host("to/source").c_str(), "user.KEY", copied, sizeof copied);
+    ssize_t size = ::getxattr(tree.path("to/source").c_str(), "user.KEY", copied, sizeof copied);
     EXPECT_EQ(std::string(copied, size > 0 ? size : 0), std::string(value, sizeof value - 1));
   }
   // A rescan sees the pair as equal.
-  FILEFINDBUF3 mine = recordOf(tree.drive("source")), partner = recordOf(tree.drive("to\\source"));
+  FILEFINDBUF3 mine = recordOf(tree.onDriveC("source")), partner = recordOf(tree.onDriveC("to\\source"));
   EXPECT_EQ(std::memcmp(&mine.fdateLastWrite, &partner.fdateLastWrite, sizeof mine.fdateLastWrite), 0);
   EXPECT_EQ(std::memcmp(&mine.ftimeLastWrite, &partner.ftimeLastWrite, sizeof mine.ftimeLastWrite), 0);
   EXPECT_EQ(temporaryFiles(tree, "to"), 0);
@@ -131,88 +142,90 @@ TEST(Copy, CopiesContentPermissionsTimeAndUserAttributes)
 
 TEST(Copy, ReadOnlySourceGivesAReadOnlyCopyAndLargeFilesArriveWhole)
 {
-  TestTree tree;
+  TempTree tree;
   std::string big(3 << 20, '\0');
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 4096);
-  tree.file("big", big, 0444);
-  tree.file("empty", "");
-  ASSERT_EQ(DosCopy(tree.drive("big").c_str(), tree.drive("big.copy").c_str(), DCPY_EXISTING), NO_ERROR);
-  ASSERT_EQ(DosCopy(tree.drive("empty").c_str(), tree.drive("empty.copy").c_str(), DCPY_EXISTING), NO_ERROR);
-  EXPECT_EQ(tree.read("big.copy"), big);
+  tree.writeFile("big", big);
+  tree.setMode("big", 0444);
+  tree.writeFile("empty", "");
+  ASSERT_EQ(DosCopy(tree.onDriveC("big").c_str(), tree.onDriveC("big.copy").c_str(), DCPY_EXISTING), NO_ERROR);
+  ASSERT_EQ(DosCopy(tree.onDriveC("empty").c_str(), tree.onDriveC("empty.copy").c_str(), DCPY_EXISTING), NO_ERROR);
+  EXPECT_EQ(tree.readFile("big.copy"), big);
   EXPECT_EQ(tree.mode("big.copy"), 0444u);
-  EXPECT_EQ(tree.read("empty.copy"), "");
+  EXPECT_EQ(tree.readFile("empty.copy"), "");
 }
 
 TEST(Copy, ReplacesOnlyWritableTargets)
 {
-  TestTree tree;
-  tree.file("new", "new content");
-  tree.file("writable", "old");
-  tree.file("locked", "old and locked", 0444);
-  tree.file("other", "what the link names");
-  tree.link("link", tree.host("other"));
-  tree.dir("dir");
+  TempTree tree;
+  tree.writeFile("new", "new content");
+  tree.writeFile("writable", "old");
+  tree.writeFile("locked", "old and locked");
+  tree.setMode("locked", 0444);
+  tree.writeFile("other", "what the link names");
+  tree.makeLink("link", tree.path("other"));
+  tree.makeDir("dir");
 
-  EXPECT_EQ(DosCopy(tree.drive("new").c_str(), tree.drive("writable").c_str(), 0), ERROR_FILE_EXISTS);
-  EXPECT_EQ(tree.read("writable"), "old");
-  EXPECT_EQ(DosCopy(tree.drive("new").c_str(), tree.drive("writable").c_str(), DCPY_EXISTING), NO_ERROR);
-  EXPECT_EQ(tree.read("writable"), "new content");
+  EXPECT_EQ(DosCopy(tree.onDriveC("new").c_str(), tree.onDriveC("writable").c_str(), 0), ERROR_FILE_EXISTS);
+  EXPECT_EQ(tree.readFile("writable"), "old");
+  EXPECT_EQ(DosCopy(tree.onDriveC("new").c_str(), tree.onDriveC("writable").c_str(), DCPY_EXISTING), NO_ERROR);
+  EXPECT_EQ(tree.readFile("writable"), "new content");
 
-  EXPECT_EQ(DosCopy(tree.drive("new").c_str(), tree.drive("locked").c_str(), DCPY_EXISTING), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(tree.read("locked"), "old and locked");
+  EXPECT_EQ(DosCopy(tree.onDriveC("new").c_str(), tree.onDriveC("locked").c_str(), DCPY_EXISTING), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(tree.readFile("locked"), "old and locked");
   EXPECT_EQ(tree.mode("locked"), 0444u);
 
   // A link is replaced by the copy; what it named stays as it was.
-  EXPECT_EQ(DosCopy(tree.drive("new").c_str(), tree.drive("link").c_str(), DCPY_EXISTING), NO_ERROR);
+  EXPECT_EQ(DosCopy(tree.onDriveC("new").c_str(), tree.onDriveC("link").c_str(), DCPY_EXISTING), NO_ERROR);
   struct stat info;
-  ASSERT_EQ(::lstat(tree.host("link").c_str(), &info), 0);
+  ASSERT_EQ(::lstat(tree.path("link").c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
-  EXPECT_EQ(tree.read("link"), "new content");
-  EXPECT_EQ(tree.read("other"), "what the link names");
+  EXPECT_EQ(tree.readFile("link"), "new content");
+  EXPECT_EQ(tree.readFile("other"), "what the link names");
 
-  EXPECT_EQ(DosCopy(tree.drive("new").c_str(), tree.drive("dir").c_str(), DCPY_EXISTING), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(DosCopy(tree.onDriveC("new").c_str(), tree.onDriveC("dir").c_str(), DCPY_EXISTING), ERROR_ACCESS_DENIED);
   EXPECT_EQ(temporaryFiles(tree), 0);
 }
 
 TEST(Copy, Failures)
 {
-  TestTree tree;
-  tree.file("file", "x");
-  tree.dir("dir");
-  tree.link("link", tree.host("file"));
+  TempTree tree;
+  tree.writeFile("file", "x");
+  tree.makeDir("dir");
+  tree.makeLink("link", tree.path("file"));
   struct Case {
     std::string source, target;
     APIRET rc;
   } cases[] = {
-      {tree.drive("missing"), tree.drive("t"), ERROR_FILE_NOT_FOUND},
-      {tree.drive("nodir\\missing"), tree.drive("t"), ERROR_PATH_NOT_FOUND},
-      {tree.drive("file"), tree.drive("nodir\\t"), ERROR_PATH_NOT_FOUND},
-      {tree.drive("file"), tree.drive("file\\t"), ERROR_PATH_NOT_FOUND},
-      {tree.drive("dir"), tree.drive("t"), ERROR_ACCESS_DENIED},
-      {tree.drive("link"), tree.drive("t"), ERROR_ACCESS_DENIED},
-      {"Q:\\file", tree.drive("t"), ERROR_INVALID_DRIVE},
-      {tree.drive("file"), "Q:\\t", ERROR_INVALID_DRIVE},
-      {tree.drive("file"), "C:\\", ERROR_ACCESS_DENIED},
-      {tree.drive("file"), tree.drive(std::string(256, 'l')), ERROR_FILENAME_EXCED_RANGE},
+      {tree.onDriveC("missing"), tree.onDriveC("t"), ERROR_FILE_NOT_FOUND},
+      {tree.onDriveC("nodir\\missing"), tree.onDriveC("t"), ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC("file"), tree.onDriveC("nodir\\t"), ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC("file"), tree.onDriveC("file\\t"), ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC("dir"), tree.onDriveC("t"), ERROR_ACCESS_DENIED},
+      {tree.onDriveC("link"), tree.onDriveC("t"), ERROR_ACCESS_DENIED},
+      {"Q:\\file", tree.onDriveC("t"), ERROR_INVALID_DRIVE},
+      {tree.onDriveC("file"), "Q:\\t", ERROR_INVALID_DRIVE},
+      {tree.onDriveC("file"), "C:\\", ERROR_ACCESS_DENIED},
+      {tree.onDriveC("file"), tree.onDriveC(std::string(256, 'l')), ERROR_FILENAME_EXCED_RANGE},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DosCopy(c.source.c_str(), c.target.c_str(), DCPY_EXISTING), c.rc) << c.source << " -> " << c.target;
   EXPECT_FALSE(tree.exists("t"));
-  EXPECT_EQ(DosCopy(nullptr, tree.drive("t").c_str(), DCPY_EXISTING), ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(DosCopy(tree.drive("file").c_str(), nullptr, DCPY_EXISTING), ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(DosCopy(tree.drive("file").c_str(), tree.drive("t").c_str(), 0x0002), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(DosCopy(nullptr, tree.onDriveC("t").c_str(), DCPY_EXISTING), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(DosCopy(tree.onDriveC("file").c_str(), nullptr, DCPY_EXISTING), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(DosCopy(tree.onDriveC("file").c_str(), tree.onDriveC("t").c_str(), 0x0002), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(temporaryFiles(tree), 0);
 }
 
 TEST(Copy, OddNames)
 {
-  TestTree tree;
+  TempTree tree;
   std::string names[] = {std::string(255, 'n'), "bad\xff\xfe", "new\nline", " blank ", ".dot"};
   for (const std::string& name : names) {
-    tree.file(name, "odd");
+    tree.writeFile(name, "odd");
     std::string target = name.size() == 255 ? std::string(255, 'm') : name + ".copy";
-    EXPECT_EQ(DosCopy(tree.drive(name).c_str(), tree.drive(target).c_str(), DCPY_EXISTING), NO_ERROR) << name;
-    EXPECT_EQ(tree.read(target), "odd");
+    EXPECT_EQ(DosCopy(tree.onDriveC(name).c_str(), tree.onDriveC(target).c_str(), DCPY_EXISTING), NO_ERROR) << name;
+    EXPECT_EQ(tree.readFile(target), "odd");
   }
   EXPECT_EQ(temporaryFiles(tree), 0);
 }
@@ -233,13 +246,16 @@ TEST(Copy, ATargetThatAppearsDuringTheCopyIsLeftAsItIs)
       {0644, 0, ERROR_FILE_EXISTS},
   };
   for (const Case& c : cases) {
-    TestTree tree;
-    tree.file("source", "the source");
-    FirstReadGate gate(tree.host("source"), [&] { tree.file("target", "appeared", c.mode); });
+    TempTree tree;
+    tree.writeFile("source", "the source");
+    FirstReadGate gate(tree.path("source"), [&] {
+      tree.writeFile("target", "appeared");
+      tree.setMode("target", c.mode);
+    });
     if (!gate.armed()) GTEST_SKIP() << "no fanotify permission events here";
-    EXPECT_EQ(DosCopy(tree.drive("source").c_str(), tree.drive("target").c_str(), c.option), c.rc) << c.option;
+    EXPECT_EQ(DosCopy(tree.onDriveC("source").c_str(), tree.onDriveC("target").c_str(), c.option), c.rc) << c.option;
     EXPECT_TRUE(gate.fired());
-    EXPECT_EQ(tree.read("target"), "appeared");
+    EXPECT_EQ(tree.readFile("target"), "appeared");
     EXPECT_EQ(tree.mode("target"), c.mode);
     EXPECT_EQ(temporaryFiles(tree), 0);
   }
@@ -249,29 +265,29 @@ TEST(Copy, ATargetThatAppearsDuringTheCopyIsLeftAsItIs)
 TEST(Copy, FullDiskKeepsTheOldTarget)
 {
   if (!runningAsRoot()) GTEST_SKIP() << "mounting a small file system needs root";
-  TestTree tree;
-  tree.dir("small");
-  SmallFileSystem small(tree.host("small"), "1m");
+  TempTree tree;
+  tree.makeDir("small");
+  ScopedTmpfs small(tree.path("small"), "1m");
   if (!small.mounted()) GTEST_SKIP() << "no tmpfs mount here";
   std::string old(200 << 10, 'o');
-  tree.file("small/target", old);
-  tree.file("source", std::string(2 << 20, 's'));
-  EXPECT_EQ(DosCopy(tree.drive("source").c_str(), tree.drive("small\\target").c_str(), DCPY_EXISTING), ERROR_DISK_FULL);
-  EXPECT_EQ(tree.read("small/target"), old);
+  tree.writeFile("small/target", old);
+  tree.writeFile("source", std::string(2 << 20, 's'));
+  EXPECT_EQ(DosCopy(tree.onDriveC("source").c_str(), tree.onDriveC("small\\target").c_str(), DCPY_EXISTING), ERROR_DISK_FULL);
+  EXPECT_EQ(tree.readFile("small/target"), old);
   EXPECT_EQ(temporaryFiles(tree, "small"), 0);
-  EXPECT_EQ(tree.countEntries("small"), 1u);
+  EXPECT_EQ(tree.names("small").size(), 1u);
 }
 
 // A copy killed at any moment leaves the target old or new, never a mix, and
 // what it leaves behind is never listed by a search.
 TEST(Copy, KilledCopyLeavesTheTargetOldOrNew)
 {
-  TestTree tree;
+  TempTree tree;
   const std::string old(16 << 20, 'o'), fresh(16 << 20, 'n');
-  tree.file("source", fresh);
+  tree.writeFile("source", fresh);
   for (long delayMicroseconds : {0L, 300L, 1000L, 3000L, 8000L, 20000L}) {
-    tree.file("target", old);
-    std::string source = tree.drive("source"), target = tree.drive("target");
+    tree.writeFile("target", old);
+    std::string source = tree.onDriveC("source"), target = tree.onDriveC("target");
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -283,14 +299,14 @@ TEST(Copy, KilledCopyLeavesTheTargetOldOrNew)
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    std::string now = tree.read("target");
+    const std::string now = tree.readFile("target").value_or("");
     EXPECT_TRUE(now == old || now == fresh) << "after " << delayMicroseconds << " us: " << now.size() << " bytes";
   }
   HDIR handle = HDIR_CREATE;
   FILEFINDBUF3 record;
   ULONG count = 1;
   int listed = 0;
-  if (DosFindFirst(tree.drive("*").c_str(), &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD) == NO_ERROR) {
+  if (DosFindFirst(tree.onDriveC("*").c_str(), &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD) == NO_ERROR) {
     do ++listed;
     while (DosFindNext(handle, &record, sizeof record, &count) == NO_ERROR);
     DosFindClose(handle);

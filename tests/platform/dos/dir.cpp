@@ -1,79 +1,69 @@
 #include "dos/dos.hpp"
 
-#include "testtree.hpp"
+#include "tests/support/Scoped.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
+
+using testsupport::ScopedCwd;
+using testsupport::ScopedEnv;
+using testsupport::TempTree;
 
 namespace {
 
 TEST(CreateDir, CreatesOneLevel)
 {
-  TestTree tree;
-  EXPECT_EQ(DosCreateDir(tree.drive("new").c_str(), nullptr), NO_ERROR);
-  EXPECT_TRUE(std::filesystem::is_directory(tree.host("new")));
-  EXPECT_EQ(DosCreateDir(tree.drive("new").c_str(), nullptr), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(DosCreateDir(tree.drive("a\\b").c_str(), nullptr), ERROR_PATH_NOT_FOUND);
+  TempTree tree;
+  EXPECT_EQ(DosCreateDir(tree.onDriveC("new").c_str(), nullptr), NO_ERROR);
+  EXPECT_TRUE(std::filesystem::is_directory(tree.path("new")));
+  EXPECT_EQ(DosCreateDir(tree.onDriveC("new").c_str(), nullptr), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(DosCreateDir(tree.onDriveC("a\\b").c_str(), nullptr), ERROR_PATH_NOT_FOUND);
   EXPECT_FALSE(tree.exists("a"));
-  tree.file("file");
-  EXPECT_EQ(DosCreateDir(tree.drive("file").c_str(), nullptr), ERROR_ACCESS_DENIED);
-  EXPECT_EQ(DosCreateDir(tree.drive("file\\sub").c_str(), nullptr), ERROR_PATH_NOT_FOUND);
+  tree.writeFile("file");
+  EXPECT_EQ(DosCreateDir(tree.onDriveC("file").c_str(), nullptr), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(DosCreateDir(tree.onDriveC("file\\sub").c_str(), nullptr), ERROR_PATH_NOT_FOUND);
   for (const std::string& name : {std::string(255, 'd'), std::string("bad\xff"), std::string("new\nline")}) {
-    EXPECT_EQ(DosCreateDir(tree.drive(name).c_str(), nullptr), NO_ERROR);
-    EXPECT_TRUE(std::filesystem::is_directory(tree.host(name)));
+    EXPECT_EQ(DosCreateDir(tree.onDriveC(name).c_str(), nullptr), NO_ERROR);
+    EXPECT_TRUE(std::filesystem::is_directory(tree.path(name)));
   }
-  EXPECT_EQ(DosCreateDir(tree.drive(std::string(256, 'd')).c_str(), nullptr), ERROR_FILENAME_EXCED_RANGE);
+  EXPECT_EQ(DosCreateDir(tree.onDriveC(std::string(256, 'd')).c_str(), nullptr), ERROR_FILENAME_EXCED_RANGE);
   EXPECT_EQ(DosCreateDir("Q:\\x", nullptr), ERROR_INVALID_DRIVE);
   EXPECT_EQ(DosCreateDir(nullptr, nullptr), ERROR_INVALID_PARAMETER);
   int attributes = 0;
-  EXPECT_EQ(DosCreateDir(tree.drive("with").c_str(), &attributes), ERROR_EAS_NOT_SUPPORTED);
+  EXPECT_EQ(DosCreateDir(tree.onDriveC("with").c_str(), &attributes), ERROR_EAS_NOT_SUPPORTED);
   EXPECT_FALSE(tree.exists("with"));
 }
 
 // Runs with a working directory and drive map of its own.
 class CurrentDirTest : public ::testing::Test {
 protected:
-  void SetUp() override
+  CurrentDirTest()
   {
-    char buffer[PATH_MAX];
-    ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
-    savedCwd = buffer;
-    const char* env = std::getenv("MIRELKAN_DRIVES");
-    if (env != nullptr) savedDrives = env;
-    hadDrives = env != nullptr;
-    tree.dir("work");
-    tree.dir("work/sub");
-    std::string drives = "D=" + tree.host("work") + ",E=" + tree.host("absent");
-    ::setenv("MIRELKAN_DRIVES", drives.c_str(), 1);
-    dos::reloadDriveMap();
-  }
-  void TearDown() override
-  {
-    ASSERT_EQ(::chdir(savedCwd.c_str()), 0);
-    if (hadDrives)
-      ::setenv("MIRELKAN_DRIVES", savedDrives.c_str(), 1);
-    else
-      ::unsetenv("MIRELKAN_DRIVES");
-    dos::reloadDriveMap();
+    tree.makeDir("work/sub");
+    drives_.set(("D=" + tree.path("work") + ",E=" + tree.path("absent")).c_str());
   }
 
-  TestTree tree;
-  std::string savedCwd, savedDrives;
-  bool hadDrives = false;
+  TempTree tree;
+
+private:
+  ScopedCwd cwd_;
+  ScopedEnv drives_{"MIRELKAN_DRIVES", std::getenv("MIRELKAN_DRIVES"), dos::reloadDriveMap};
 };
 
 TEST_F(CurrentDirTest, CurrentDiskAndDriveMap)
 {
   ULONG disk = 0, map = 0;
-  ASSERT_EQ(::chdir(tree.host("work/sub").c_str()), 0);
+  ASSERT_EQ(::chdir(tree.path("work/sub").c_str()), 0);
   EXPECT_EQ(DosQueryCurrentDisk(&disk, &map), NO_ERROR);
   EXPECT_EQ(disk, 4u);
   EXPECT_EQ(map, (1u << 2) | (1u << 3) | (1u << 4));
-  ASSERT_EQ(::chdir(tree.host().c_str()), 0);
+  ASSERT_EQ(::chdir(tree.root().c_str()), 0);
   EXPECT_EQ(DosQueryCurrentDisk(&disk, &map), NO_ERROR);
   EXPECT_EQ(disk, 3u);
   EXPECT_EQ(DosQueryCurrentDisk(nullptr, &map), ERROR_INVALID_PARAMETER);
@@ -82,7 +72,7 @@ TEST_F(CurrentDirTest, CurrentDiskAndDriveMap)
 
 TEST_F(CurrentDirTest, CurrentDirectoryAndBufferSizes)
 {
-  ASSERT_EQ(::chdir(tree.host("work/sub").c_str()), 0);
+  ASSERT_EQ(::chdir(tree.path("work/sub").c_str()), 0);
   const std::string expected = "sub";
   const ULONG needed = static_cast<ULONG>(expected.size() + 1);
   for (ULONG size : {0u, 1u, needed - 1}) {
@@ -105,11 +95,11 @@ TEST_F(CurrentDirTest, CurrentDirectoryAndBufferSizes)
   ASSERT_EQ(DosQueryCurrentDir(3, buffer, &room), NO_ERROR);
   EXPECT_STREQ(reinterpret_cast<char*>(buffer), "");
 
-  ASSERT_EQ(::chdir(tree.host().c_str()), 0);
+  ASSERT_EQ(::chdir(tree.root().c_str()), 0);
   char path[4200];
   room = sizeof path;
   ASSERT_EQ(DosQueryCurrentDir(3, reinterpret_cast<PBYTE>(path), &room), NO_ERROR);
-  std::string drive = tree.drive();
+  std::string drive = tree.onDriveC();
   EXPECT_EQ(std::string(path), drive.substr(3));
 
   room = sizeof buffer;
@@ -163,7 +153,7 @@ TEST_F(CurrentDirTest, ADriveWhoseDirectoryIsGoneIsNotReady)
                     OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS,
                     OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYWRITE, nullptr),
             ERROR_NOT_READY);
-  tree.file("work/source", "content");
+  tree.writeFile("work/source", "content");
   EXPECT_EQ(DosCopy("D:\\source", "E:\\source", DCPY_EXISTING), ERROR_NOT_READY);
   EXPECT_FALSE(tree.exists("absent"));
 }

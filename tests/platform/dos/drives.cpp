@@ -1,12 +1,18 @@
 #include "dos/drives.hpp"
 
+#include "tests/support/Scoped.hpp"
+#include "tests/support/TempTree.hpp"
+
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+using testsupport::ScopedCwd;
+using testsupport::ScopedEnv;
+using testsupport::TempTree;
 
 namespace {
 
@@ -14,33 +20,12 @@ namespace {
 // restores both afterwards.
 class DriveMapTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
-    char buffer[PATH_MAX];
-    ASSERT_NE(getcwd(buffer, sizeof buffer), nullptr);
-    savedCwd = buffer;
-    const char* env = std::getenv("MIRELKAN_DRIVES");
-    hadDrives = env != nullptr;
-    if (hadDrives) savedDrives = env;
-  }
-  void TearDown() override
-  {
-    ASSERT_EQ(chdir(savedCwd.c_str()), 0);
-    if (hadDrives)
-      setenv("MIRELKAN_DRIVES", savedDrives.c_str(), 1);
-    else
-      unsetenv("MIRELKAN_DRIVES");
-    dos::reloadDriveMap();
-  }
-  static void useDrives(const char* spec)
-  {
-    setenv("MIRELKAN_DRIVES", spec, 1);
-    dos::reloadDriveMap();
-  }
+  void useDrives(const char* spec) { drives_.set(spec); }
 
-  std::string savedCwd;
-  std::string savedDrives;
-  bool hadDrives = false;
+private:
+  ScopedCwd cwd_;
+  // Kept as it is until a test names a map of its own.
+  ScopedEnv drives_{"MIRELKAN_DRIVES", std::getenv("MIRELKAN_DRIVES"), dos::reloadDriveMap};
 };
 
 TEST_F(DriveMapTest, EntriesOfTheVariable)
@@ -104,8 +89,9 @@ TEST_F(DriveMapTest, LengthLimits)
 TEST_F(DriveMapTest, CurrentDriveAndDirectoryFollowTheWorkingDirectory)
 {
   namespace fs = std::filesystem;
-  fs::path top = fs::temp_directory_path() / ("mk-drives-" + std::to_string(getpid()));
-  fs::create_directories(top / "stick" / "sub" / "deeper");
+  TempTree tree;
+  const fs::path top = tree.root();
+  tree.makeDir("stick/sub/deeper");
   useDrives(("A=" + (top / "stick").string()).c_str());
 
   ASSERT_EQ(chdir((top / "stick" / "sub" / "deeper").c_str()), 0);
@@ -127,7 +113,6 @@ TEST_F(DriveMapTest, CurrentDriveAndDirectoryFollowTheWorkingDirectory)
   EXPECT_EQ(dos::currentDriveNumber(), 3u);
   EXPECT_EQ(dos::currentDirectoryOf(0, dir), 0u);
   EXPECT_EQ(dir, dos::driveFormOfHost(top.string()).substr(3));
-  fs::remove_all(top);
 }
 
 TEST_F(DriveMapTest, UserTypedDirectoriesBecomeDriveForm)

@@ -2,6 +2,8 @@
 // DosQueryPathInfo (FIL_QUERYEASFROMLIST) and DosSetPathInfo (FIL_QUERYEASIZE).
 #include "dos/dos.hpp"
 
+#include "tests/support/TempTree.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
+
+using testsupport::TempTree;
 
 namespace {
 
@@ -42,30 +46,18 @@ class EaTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/dos-ea-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    ASSERT_NE(mkdtemp(name.data()), nullptr);
-    root = name.data();
     if (lsetxattr(root.c_str(), "user.probe", "1", 1, 0) != 0) GTEST_SKIP() << "no user attributes on " << root;
     lremovexattr(root.c_str(), "user.probe");
-  }
-  void TearDown() override
-  {
-    std::error_code ignored;
-    std::filesystem::permissions(root, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(root, ignored);
   }
 
   std::string makeDirectory(const std::string& name)
   {
-    std::string host = root + "/" + name;
-    EXPECT_EQ(mkdir(host.c_str(), 0755), 0);
-    return host;
+    tree.makeDir(name, 0755);
+    return tree.path(name);
   }
 
-  std::string root;
+  TempTree tree;
+  const std::string root = tree.root();
 };
 
 // ---- DosEnumAttribute ---------------------------------------------------

@@ -1,6 +1,6 @@
 #include "dos/dos.hpp"
 
-#include "testtree.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+
+using testsupport::TempTree;
 
 namespace {
 
@@ -36,37 +38,37 @@ APIRET writeText(HFILE handle, const std::string& text)
 // through the new handle, and left alone by a later commit.
 TEST(FileOpen, PairControlFileIsCreatedReadOnlyAndThenRefused)
 {
-  TestTree tree;
-  std::string path = tree.drive("TOLVARN.PAR");
+  TempTree tree;
+  std::string path = tree.onDriveC("TOLVARN.PAR");
   HFILE handle;
   ULONG action;
   ASSERT_EQ(openFile(path, handle, action, FILE_READONLY | FILE_HIDDEN, kPairFileFlags, kPairFileMode), NO_ERROR);
   EXPECT_EQ(action, FILE_CREATED);
   EXPECT_EQ(writeText(handle, "A:\\"), NO_ERROR);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
-  EXPECT_EQ(tree.read("TOLVARN.PAR"), std::string("A:\\", 4));
+  EXPECT_EQ(tree.readFile("TOLVARN.PAR"), std::string("A:\\", 4));
   EXPECT_EQ(tree.mode("TOLVARN.PAR") & 0222, 0u);
 
   EXPECT_EQ(openFile(path, handle, action, FILE_READONLY | FILE_HIDDEN, kPairFileFlags, kPairFileMode),
             ERROR_ACCESS_DENIED);
   EXPECT_EQ(handle, kUntouched);
   EXPECT_EQ(action, 0xEEEEu);
-  EXPECT_EQ(tree.read("TOLVARN.PAR"), std::string("A:\\", 4));
+  EXPECT_EQ(tree.readFile("TOLVARN.PAR"), std::string("A:\\", 4));
 }
 
 TEST(FileOpen, WritablePairControlFileIsReplacedAndBecomesReadOnly)
 {
-  TestTree tree;
-  tree.file("TOLVARN.PAR", "D:\\A MUCH LONGER OLD PARTNER PATH", 0644);
+  TempTree tree;
+  tree.writeFile("TOLVARN.PAR", "D:\\A MUCH LONGER OLD PARTNER PATH");
   HFILE handle;
   ULONG action;
-  ASSERT_EQ(openFile(tree.drive("TOLVARN.PAR"), handle, action, FILE_READONLY | FILE_HIDDEN, kPairFileFlags,
+  ASSERT_EQ(openFile(tree.onDriveC("TOLVARN.PAR"), handle, action, FILE_READONLY | FILE_HIDDEN, kPairFileFlags,
                      kPairFileMode),
             NO_ERROR);
   EXPECT_EQ(action, FILE_TRUNCATED);
   EXPECT_EQ(writeText(handle, "C:\\WORK"), NO_ERROR);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
-  EXPECT_EQ(tree.read("TOLVARN.PAR"), std::string("C:\\WORK", 8));
+  EXPECT_EQ(tree.readFile("TOLVARN.PAR"), std::string("C:\\WORK", 8));
   EXPECT_EQ(tree.mode("TOLVARN.PAR") & 0222, 0u);
 }
 
@@ -74,35 +76,36 @@ TEST(FileOpen, WritablePairControlFileIsReplacedAndBecomesReadOnly)
 // file it names may lie anywhere. Reading through it is harmless.
 TEST(FileOpen, NothingIsWrittenThroughASymbolicLink)
 {
-  TestTree tree;
-  tree.file("elsewhere", "precious", 0644);
-  ASSERT_EQ(::symlink(tree.host("elsewhere").c_str(), tree.host("TOLVARN.PAR").c_str()), 0);
-  ASSERT_EQ(::symlink(tree.host("nowhere").c_str(), tree.host("dangling").c_str()), 0);
+  TempTree tree;
+  tree.writeFile("elsewhere", "precious");
+  ASSERT_EQ(::symlink(tree.path("elsewhere").c_str(), tree.path("TOLVARN.PAR").c_str()), 0);
+  ASSERT_EQ(::symlink(tree.path("nowhere").c_str(), tree.path("dangling").c_str()), 0);
   HFILE handle;
   ULONG action;
   for (const char* name : {"TOLVARN.PAR", "dangling"}) {
-    EXPECT_EQ(openFile(tree.drive(name), handle, action, FILE_READONLY | FILE_HIDDEN, kPairFileFlags, kPairFileMode),
+    EXPECT_EQ(openFile(tree.onDriveC(name), handle, action, FILE_READONLY | FILE_HIDDEN, kPairFileFlags, kPairFileMode),
               ERROR_ACCESS_DENIED)
         << name;
     EXPECT_EQ(handle, kUntouched);
   }
-  EXPECT_EQ(tree.read("elsewhere"), "precious");
+  EXPECT_EQ(tree.readFile("elsewhere"), "precious");
   EXPECT_EQ(tree.mode("elsewhere") & 0200, 0200u);
   EXPECT_FALSE(tree.exists("nowhere"));
-  ASSERT_EQ(openFile(tree.drive("TOLVARN.PAR"), handle, action, FILE_NORMAL, kReadFlags, kReadMode), NO_ERROR);
+  ASSERT_EQ(openFile(tree.onDriveC("TOLVARN.PAR"), handle, action, FILE_NORMAL, kReadFlags, kReadMode), NO_ERROR);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
 }
 
 // How the directory-pair dialog and the diskette command read it.
 TEST(FileOpen, ReadingAnExistingFileOnly)
 {
-  TestTree tree;
+  TempTree tree;
   std::string content(300, 'p');
   content[10] = '\0';
-  tree.file("TOLVARN.PAR", content, 0444);
+  tree.writeFile("TOLVARN.PAR", content);
+  tree.setMode("TOLVARN.PAR", 0444);
   HFILE handle;
   ULONG action;
-  ASSERT_EQ(openFile(tree.drive("TOLVARN.PAR"), handle, action, FILE_NORMAL, kReadFlags, kReadMode), NO_ERROR);
+  ASSERT_EQ(openFile(tree.onDriveC("TOLVARN.PAR"), handle, action, FILE_NORMAL, kReadFlags, kReadMode), NO_ERROR);
   EXPECT_EQ(action, FILE_EXISTED);
   char buffer[262];
   std::memset(buffer, 0x55, sizeof buffer);
@@ -121,12 +124,12 @@ TEST(FileOpen, ReadingAnExistingFileOnly)
     std::string path;
     APIRET rc;
   } failures[] = {
-      {tree.drive("missing.par"), ERROR_OPEN_FAILED},
-      {tree.drive("nodir\\TOLVARN.PAR"), ERROR_PATH_NOT_FOUND},
-      {tree.drive("TOLVARN.PAR\\x"), ERROR_PATH_NOT_FOUND},
-      {tree.drive(), ERROR_ACCESS_DENIED},  // a directory
+      {tree.onDriveC("missing.par"), ERROR_OPEN_FAILED},
+      {tree.onDriveC("nodir\\TOLVARN.PAR"), ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC("TOLVARN.PAR\\x"), ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC(), ERROR_ACCESS_DENIED},  // a directory
       {"Q:\\TOLVARN.PAR", ERROR_INVALID_DRIVE},
-      {tree.drive(std::string(256, 'n')), ERROR_FILENAME_EXCED_RANGE},
+      {tree.onDriveC(std::string(256, 'n')), ERROR_FILENAME_EXCED_RANGE},
   };
   for (const Case& c : failures) {
     EXPECT_EQ(openFile(c.path, handle, action, FILE_NORMAL, kReadFlags, kReadMode), c.rc) << c.path;
@@ -137,34 +140,35 @@ TEST(FileOpen, ReadingAnExistingFileOnly)
 
 TEST(FileOpen, ReadOnlyFilesRefuseWritingAlsoForRoot)
 {
-  TestTree tree;
-  tree.file("locked", "keep me", 0444);
+  TempTree tree;
+  tree.writeFile("locked", "keep me");
+  tree.setMode("locked", 0444);
   HFILE handle;
   ULONG action;
   for (ULONG access : {OPEN_ACCESS_WRITEONLY, OPEN_ACCESS_READWRITE}) {
-    EXPECT_EQ(openFile(tree.drive("locked"), handle, action, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
+    EXPECT_EQ(openFile(tree.onDriveC("locked"), handle, action, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
                        access | OPEN_SHARE_DENYNONE),
               ERROR_ACCESS_DENIED);
-    EXPECT_EQ(openFile(tree.drive("locked"), handle, action, FILE_NORMAL, OPEN_ACTION_REPLACE_IF_EXISTS,
+    EXPECT_EQ(openFile(tree.onDriveC("locked"), handle, action, FILE_NORMAL, OPEN_ACTION_REPLACE_IF_EXISTS,
                        access | OPEN_SHARE_DENYNONE),
               ERROR_ACCESS_DENIED);
   }
-  EXPECT_EQ(tree.read("locked"), "keep me");
-  EXPECT_EQ(openFile(tree.drive("locked"), handle, action, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS, kReadMode), NO_ERROR);
+  EXPECT_EQ(tree.readFile("locked"), "keep me");
+  EXPECT_EQ(openFile(tree.onDriveC("locked"), handle, action, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS, kReadMode), NO_ERROR);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
 }
 
 TEST(FileOpen, ActionsAndArguments)
 {
-  TestTree tree;
-  tree.file("here", "x");
+  TempTree tree;
+  tree.writeFile("here", "x");
   HFILE handle;
   ULONG action;
-  EXPECT_EQ(openFile(tree.drive("here"), handle, action, FILE_NORMAL,
+  EXPECT_EQ(openFile(tree.onDriveC("here"), handle, action, FILE_NORMAL,
                      OPEN_ACTION_FAIL_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE),
             ERROR_OPEN_FAILED);
-  EXPECT_EQ(tree.read("here"), "x");
-  ASSERT_EQ(openFile(tree.drive("new"), handle, action, FILE_NORMAL,
+  EXPECT_EQ(tree.readFile("here"), "x");
+  ASSERT_EQ(openFile(tree.onDriveC("new"), handle, action, FILE_NORMAL,
                      OPEN_ACTION_FAIL_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE),
             NO_ERROR);
   EXPECT_EQ(action, FILE_CREATED);
@@ -172,11 +176,11 @@ TEST(FileOpen, ActionsAndArguments)
   EXPECT_EQ(DosClose(handle), NO_ERROR);
 
   ULONG got;
-  EXPECT_EQ(DosOpen(tree.drive("sized").c_str(), &handle, &action, 1234, FILE_NORMAL, OPEN_ACTION_CREATE_IF_NEW,
+  EXPECT_EQ(DosOpen(tree.onDriveC("sized").c_str(), &handle, &action, 1234, FILE_NORMAL, OPEN_ACTION_CREATE_IF_NEW,
                     OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE, nullptr),
             NO_ERROR);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
-  EXPECT_EQ(tree.read("sized").size(), 1234u);
+  EXPECT_EQ(tree.readFile("sized").value_or("").size(), 1234u);
 
   struct Case {
     ULONG attributes, flags, mode;
@@ -191,16 +195,16 @@ TEST(FileOpen, ActionsAndArguments)
       {FILE_NORMAL, OPEN_ACTION_REPLACE_IF_EXISTS, kReadMode, ERROR_INVALID_ACCESS},
   };
   for (const Case& c : bad)
-    EXPECT_EQ(openFile(tree.drive("here"), handle, action, c.attributes, c.flags, c.mode), c.rc) << std::hex << c.flags;
+    EXPECT_EQ(openFile(tree.onDriveC("here"), handle, action, c.attributes, c.flags, c.mode), c.rc) << std::hex << c.flags;
   int attributes = 0;
-  EXPECT_EQ(DosOpen(tree.drive("here").c_str(), &handle, &action, 0, FILE_NORMAL, kReadFlags, kReadMode, &attributes),
+  EXPECT_EQ(DosOpen(tree.onDriveC("here").c_str(), &handle, &action, 0, FILE_NORMAL, kReadFlags, kReadMode, &attributes),
             ERROR_EAS_NOT_SUPPORTED);
   EXPECT_EQ(DosOpen(nullptr, &handle, &action, 0, FILE_NORMAL, kReadFlags, kReadMode, nullptr), ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(DosOpen(tree.drive("here").c_str(), nullptr, &action, 0, FILE_NORMAL, kReadFlags, kReadMode, nullptr),
+  EXPECT_EQ(DosOpen(tree.onDriveC("here").c_str(), nullptr, &action, 0, FILE_NORMAL, kReadFlags, kReadMode, nullptr),
             ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(DosOpen(tree.drive("here").c_str(), &handle, nullptr, 0, FILE_NORMAL, kReadFlags, kReadMode, nullptr),
+  EXPECT_EQ(DosOpen(tree.onDriveC("here").c_str(), &handle, nullptr, 0, FILE_NORMAL, kReadFlags, kReadMode, nullptr),
             ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(tree.read("here"), "x");
+  EXPECT_EQ(tree.readFile("here"), "x");
 
   EXPECT_EQ(DosRead(kUntouched, &attributes, 1, &got), ERROR_INVALID_HANDLE);
   EXPECT_EQ(DosWrite(kUntouched, &attributes, 1, &got), ERROR_INVALID_HANDLE);
@@ -212,10 +216,10 @@ TEST(FileOpen, ActionsAndArguments)
 
 TEST(FileOpen, HandlesWorkOnEveryThread)
 {
-  TestTree tree;
+  TempTree tree;
   HFILE handle;
   ULONG action;
-  ASSERT_EQ(openFile(tree.drive("shared"), handle, action, FILE_NORMAL, OPEN_ACTION_CREATE_IF_NEW,
+  ASSERT_EQ(openFile(tree.onDriveC("shared"), handle, action, FILE_NORMAL, OPEN_ACTION_CREATE_IF_NEW,
                      OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE),
             NO_ERROR);
   APIRET written = 0xEEEE;
@@ -223,39 +227,40 @@ TEST(FileOpen, HandlesWorkOnEveryThread)
   writer.join();
   EXPECT_EQ(written, NO_ERROR);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
-  EXPECT_EQ(tree.read("shared"), std::string("from a worker", 14));
+  EXPECT_EQ(tree.readFile("shared"), std::string("from a worker", 14));
 }
 
 TEST(FileDelete, DeletesFilesAndRefusesTheRest)
 {
-  TestTree tree;
-  tree.file("plain", "x");
-  tree.file("locked", "x", 0444);
-  tree.dir("dir");
-  tree.file("target", "stays");
-  tree.link("link", tree.host("target"));
+  TempTree tree;
+  tree.writeFile("plain", "x");
+  tree.writeFile("locked", "x");
+  tree.setMode("locked", 0444);
+  tree.makeDir("dir");
+  tree.writeFile("target", "stays");
+  tree.makeLink("link", tree.path("target"));
   std::string odd[] = {std::string(255, 'y'), "bad\xff name", "new\nline", ".hidden file"};
-  for (const std::string& name : odd) tree.file(name);
+  for (const std::string& name : odd) tree.writeFile(name);
 
-  EXPECT_EQ(DosDelete(tree.drive("plain").c_str()), NO_ERROR);
+  EXPECT_EQ(DosDelete(tree.onDriveC("plain").c_str()), NO_ERROR);
   EXPECT_FALSE(tree.exists("plain"));
-  EXPECT_EQ(DosDelete(tree.drive("locked").c_str()), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(DosDelete(tree.onDriveC("locked").c_str()), ERROR_ACCESS_DENIED);
   EXPECT_TRUE(tree.exists("locked"));
-  EXPECT_EQ(DosDelete(tree.drive("dir").c_str()), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(DosDelete(tree.onDriveC("dir").c_str()), ERROR_ACCESS_DENIED);
   EXPECT_TRUE(tree.exists("dir"));
-  EXPECT_EQ(DosDelete(tree.drive("link").c_str()), NO_ERROR);
+  EXPECT_EQ(DosDelete(tree.onDriveC("link").c_str()), NO_ERROR);
   EXPECT_FALSE(tree.exists("link"));
-  EXPECT_EQ(tree.read("target"), "stays");
+  EXPECT_EQ(tree.readFile("target"), "stays");
   for (const std::string& name : odd) {
-    EXPECT_EQ(DosDelete(tree.drive(name).c_str()), NO_ERROR) << name;
+    EXPECT_EQ(DosDelete(tree.onDriveC(name).c_str()), NO_ERROR) << name;
     EXPECT_FALSE(tree.exists(name));
   }
 
-  EXPECT_EQ(DosDelete(tree.drive("plain").c_str()), ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(DosDelete(tree.drive("nodir\\plain").c_str()), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(DosDelete(tree.onDriveC("plain").c_str()), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(DosDelete(tree.onDriveC("nodir\\plain").c_str()), ERROR_PATH_NOT_FOUND);
   EXPECT_EQ(DosDelete("Q:\\plain"), ERROR_INVALID_DRIVE);
   EXPECT_EQ(DosDelete(nullptr), ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(DosDelete(tree.drive(std::string(256, 'z')).c_str()), ERROR_FILENAME_EXCED_RANGE);
+  EXPECT_EQ(DosDelete(tree.onDriveC(std::string(256, 'z')).c_str()), ERROR_FILENAME_EXCED_RANGE);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "dos/dos.hpp"
 
-#include "testtree.hpp"
+#include "tests/support/FileTimes.hpp"
+#include "tests/support/Host.hpp"
+#include "tests/support/Scoped.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +11,18 @@
 #include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <fcntl.h>
 #include <set>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
+
+using testsupport::ScopedEnv;
+using testsupport::ScopedTmpfs;
+using testsupport::TempTree;
+using testsupport::localTime;
+using testsupport::runningAsRoot;
 
 namespace {
 
@@ -65,23 +75,24 @@ class FindTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    tree.file("a.txt", "alpha");
-    tree.file("b.c", "beta", 0444);
-    tree.file("README");
-    tree.file(".hidden");
-    tree.dir("sub");
-    tree.dir(".hdir");
-    tree.link("link", tree.host("a.txt"));
-    tree.link("dirlink", tree.host("sub"));
-    ASSERT_EQ(::mkfifo(tree.host("pipe").c_str(), 0644), 0);
+    tree.writeFile("a.txt", "alpha");
+    tree.writeFile("b.c", "beta");
+    tree.setMode("b.c", 0444);
+    tree.writeFile("README");
+    tree.writeFile(".hidden");
+    tree.makeDir("sub");
+    tree.makeDir(".hdir");
+    tree.makeLink("link", tree.path("a.txt"));
+    tree.makeLink("dirlink", tree.path("sub"));
+    ASSERT_EQ(::mkfifo(tree.path("pipe").c_str(), 0644), 0);
   }
 
-  TestTree tree;
+  TempTree tree;
 };
 
 TEST_F(FindTest, DotsComeFirstAndLinksAndPipesNever)
 {
-  std::vector<std::string> names = namesOf(search(tree.drive("*"), kEverything));
+  std::vector<std::string> names = namesOf(search(tree.onDriveC("*"), kEverything));
   ASSERT_GE(names.size(), 2u);
   EXPECT_EQ(names[0], ".");
   EXPECT_EQ(names[1], "..");
@@ -105,13 +116,13 @@ TEST_F(FindTest, AttributeMasks)
       {MUST_HAVE_READONLY | kFiles, {"b.c"}},
       {MUST_HAVE_SYSTEM | kEverything, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(nameSet(tree.drive("*.*"), c.mask), c.names) << std::hex << c.mask;
+  for (const Case& c : cases) EXPECT_EQ(nameSet(tree.onDriveC("*.*"), c.mask), c.names) << std::hex << c.mask;
 }
 
 TEST_F(FindTest, Patterns)
 {
-  tree.file("日本.txt");
-  tree.file("x.tar.gz");
+  tree.writeFile("日本.txt");
+  tree.writeFile("x.tar.gz");
   struct Case {
     const char* pattern;
     std::set<std::string> names;
@@ -128,13 +139,14 @@ TEST_F(FindTest, Patterns)
       {"*.TXT", {}},
       {"?", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(nameSet(tree.drive(c.pattern), FILE_NORMAL), c.names) << c.pattern;
+  for (const Case& c : cases) EXPECT_EQ(nameSet(tree.onDriveC(c.pattern), FILE_NORMAL), c.names) << c.pattern;
 }
 
 TEST_F(FindTest, RecordOfAFile)
 {
-  tree.file("dated", "0123456789", 0444, localTime(2021, 3, 4, 5, 6, 9));
-  std::vector<FILEFINDBUF3> found = search(tree.drive("dated"), kFiles);
+  tree.writeFile("dated", "0123456789", localTime(2021, 3, 4, 5, 6, 9));
+  tree.setMode("dated", 0444);
+  std::vector<FILEFINDBUF3> found = search(tree.onDriveC("dated"), kFiles);
   ASSERT_EQ(found.size(), 1u);
   const FILEFINDBUF3& r = found[0];
   EXPECT_EQ(r.cbFile, 10u);
@@ -148,22 +160,22 @@ TEST_F(FindTest, RecordOfAFile)
   EXPECT_EQ(r.ftimeLastWrite.twosecs, 4);  // 9 seconds
   EXPECT_EQ(r.fdateLastAccess.year, 2021 - 1980);
 
-  std::vector<FILEFINDBUF3> directory = search(tree.drive("sub"), kDirectories);
+  std::vector<FILEFINDBUF3> directory = search(tree.onDriveC("sub"), kDirectories);
   ASSERT_EQ(directory.size(), 1u);
   EXPECT_EQ(directory[0].attrFile, FILE_DIRECTORY);
   EXPECT_EQ(directory[0].cbFile, 0u);
-  std::vector<FILEFINDBUF3> hidden = search(tree.drive(".hidden"), kFiles);
+  std::vector<FILEFINDBUF3> hidden = search(tree.onDriveC(".hidden"), kFiles);
   ASSERT_EQ(hidden.size(), 1u);
   EXPECT_EQ(hidden[0].attrFile, FILE_HIDDEN);
 }
 
 TEST_F(FindTest, SizesAreSixtyFourBit)
 {
-  int fd = ::open(tree.host("big").c_str(), O_CREAT | O_WRONLY, 0644);
+  int fd = ::open(tree.path("big").c_str(), O_CREAT | O_WRONLY, 0644);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::ftruncate(fd, 5LL << 30), 0);  // sparse
   ::close(fd);
-  std::vector<FILEFINDBUF3> found = search(tree.drive("big"), kFiles);
+  std::vector<FILEFINDBUF3> found = search(tree.onDriveC("big"), kFiles);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].cbFile, 5ULL << 30);
   EXPECT_LT(found[0].cbFileAlloc, found[0].cbFile);
@@ -171,10 +183,10 @@ TEST_F(FindTest, SizesAreSixtyFourBit)
 
 TEST_F(FindTest, DatesAreClampedToTheRecordsRange)
 {
-  tree.file("old", "", 0644, localTime(1975, 6, 1, 12, 0, 0));
-  tree.file("future", "", 0644, localTime(2150, 6, 1, 12, 0, 0));
-  std::vector<FILEFINDBUF3> old = search(tree.drive("old"), kFiles);
-  std::vector<FILEFINDBUF3> future = search(tree.drive("future"), kFiles);
+  tree.writeFile("old", "", localTime(1975, 6, 1, 12, 0, 0));
+  tree.writeFile("future", "", localTime(2150, 6, 1, 12, 0, 0));
+  std::vector<FILEFINDBUF3> old = search(tree.onDriveC("old"), kFiles);
+  std::vector<FILEFINDBUF3> future = search(tree.onDriveC("future"), kFiles);
   ASSERT_EQ(old.size(), 1u);
   ASSERT_EQ(future.size(), 1u);
   EXPECT_EQ(old[0].fdateLastWrite.year, 0);
@@ -195,9 +207,9 @@ TEST_F(FindTest, DatesAreClampedToTheRecordsRange)
 TEST(FindDates, TimesBeyondTheCalendarAreClampedToTheirEnd)
 {
   if (!runningAsRoot()) GTEST_SKIP() << "mounting a file system that keeps such times needs root";
-  TestTree tree;
-  tree.dir("far");
-  SmallFileSystem far(tree.host("far"), "1m");
+  TempTree tree;
+  tree.makeDir("far");
+  ScopedTmpfs far(tree.path("far"), "1m");
   if (!far.mounted()) GTEST_SKIP() << "no tmpfs mount here";
   const time_t cases[] = {
       67768034582329704,    // a year just below the largest int
@@ -206,13 +218,12 @@ TEST(FindDates, TimesBeyondTheCalendarAreClampedToTheirEnd)
       -0x3fffffffffffffff,  // far before
   };
   for (time_t when : cases) {
-    tree.file("far/file");
-    const struct timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, tree.host("far/file").c_str(), times, 0), 0);
+    tree.writeFile("far/file");
+    tree.setTime("far/file", when);
     struct stat info;
-    ASSERT_EQ(::stat(tree.host("far/file").c_str(), &info), 0);
+    ASSERT_EQ(::stat(tree.path("far/file").c_str(), &info), 0);
     if (info.st_mtim.tv_sec != when) GTEST_SKIP() << "this tmpfs clamps times";
-    std::vector<FILEFINDBUF3> found = search(tree.drive("far\\file"), kFiles);
+    std::vector<FILEFINDBUF3> found = search(tree.onDriveC("far\\file"), kFiles);
     ASSERT_EQ(found.size(), 1u);
     const bool late = when > 0;
     EXPECT_EQ(found[0].fdateLastWrite.year, late ? 2107 - 1980 : 0) << when;
@@ -229,22 +240,22 @@ TEST_F(FindTest, LookupsOfOnePath)
     ULONG mask;
     APIRET rc;
   } cases[] = {
-      {tree.drive("a.txt"), kFiles, NO_ERROR},
-      {tree.drive("nothing.txt"), kFiles, ERROR_FILE_NOT_FOUND},
-      {tree.drive("nodir\\a.txt"), kFiles, ERROR_PATH_NOT_FOUND},
-      {tree.drive("nodir\\deeper\\a.txt"), kFiles, ERROR_PATH_NOT_FOUND},
-      {tree.drive("a.txt\\x"), kFiles, ERROR_PATH_NOT_FOUND},
-      {tree.drive("sub"), kFiles, ERROR_NO_MORE_FILES},  // a directory where a file is sought
-      {tree.drive("sub"), kDirectories, NO_ERROR},
-      {tree.drive("a.txt"), kDirectories, ERROR_NO_MORE_FILES},
-      {tree.drive(".hdir"), kDirectories, ERROR_NO_MORE_FILES},
-      {tree.drive("link"), kFiles, ERROR_FILE_NOT_FOUND},
-      {tree.drive("dirlink"), kDirectories, ERROR_FILE_NOT_FOUND},
-      {tree.drive("pipe"), kFiles, ERROR_FILE_NOT_FOUND},
+      {tree.onDriveC("a.txt"), kFiles, NO_ERROR},
+      {tree.onDriveC("nothing.txt"), kFiles, ERROR_FILE_NOT_FOUND},
+      {tree.onDriveC("nodir\\a.txt"), kFiles, ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC("nodir\\deeper\\a.txt"), kFiles, ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC("a.txt\\x"), kFiles, ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC("sub"), kFiles, ERROR_NO_MORE_FILES},  // a directory where a file is sought
+      {tree.onDriveC("sub"), kDirectories, NO_ERROR},
+      {tree.onDriveC("a.txt"), kDirectories, ERROR_NO_MORE_FILES},
+      {tree.onDriveC(".hdir"), kDirectories, ERROR_NO_MORE_FILES},
+      {tree.onDriveC("link"), kFiles, ERROR_FILE_NOT_FOUND},
+      {tree.onDriveC("dirlink"), kDirectories, ERROR_FILE_NOT_FOUND},
+      {tree.onDriveC("pipe"), kFiles, ERROR_FILE_NOT_FOUND},
       {"C:\\", kDirectories, NO_ERROR},
-      {tree.drive("nodir\\*"), kEverything, ERROR_PATH_NOT_FOUND},
-      {tree.drive("a.txt\\*"), kEverything, ERROR_PATH_NOT_FOUND},
-      {tree.drive("*.none"), kEverything, ERROR_NO_MORE_FILES},
+      {tree.onDriveC("nodir\\*"), kEverything, ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC("a.txt\\*"), kEverything, ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC("*.none"), kEverything, ERROR_NO_MORE_FILES},
   };
   for (const Case& c : cases) {
     APIRET rc = 0xDEAD;
@@ -258,7 +269,7 @@ TEST_F(FindTest, BadArguments)
   FILEFINDBUF3 record;
   HDIR handle = HDIR_CREATE;
   ULONG count = 1;
-  std::string spec = tree.drive("*");
+  std::string spec = tree.onDriveC("*");
   EXPECT_EQ(DosFindFirst(nullptr, &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(DosFindFirst(spec.c_str(), nullptr, kFiles, &record, sizeof record, &count, FIL_STANDARD),
             ERROR_INVALID_PARAMETER);
@@ -283,14 +294,14 @@ TEST_F(FindTest, CountLeftByTheLastSearch)
   FILEFINDBUF3 record;
   HDIR handle = HDIR_CREATE;
   ULONG count = 0;
-  ASSERT_EQ(DosFindFirst(tree.drive("a.txt").c_str(), &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD),
+  ASSERT_EQ(DosFindFirst(tree.onDriveC("a.txt").c_str(), &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD),
             NO_ERROR);
   EXPECT_EQ(count, 1u);
   EXPECT_EQ(DosFindNext(handle, &record, sizeof record, &count), ERROR_NO_MORE_FILES);
   EXPECT_EQ(count, 0u);
   EXPECT_EQ(DosFindClose(handle), NO_ERROR);
   handle = HDIR_CREATE;
-  EXPECT_EQ(DosFindFirst(tree.drive("*").c_str(), &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD),
+  EXPECT_EQ(DosFindFirst(tree.onDriveC("*").c_str(), &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD),
             NO_ERROR);
   EXPECT_EQ(count, 1u);
   EXPECT_EQ(DosFindClose(handle), NO_ERROR);
@@ -301,9 +312,9 @@ TEST_F(FindTest, PathsTheDriveMapRefuses)
   APIRET rc = 0;
   search("Q:\\*", kEverything, &rc);
   EXPECT_EQ(rc, ERROR_INVALID_DRIVE);
-  search(tree.drive(std::string(256, 'n')), kEverything, &rc);
+  search(tree.onDriveC(std::string(256, 'n')), kEverything, &rc);
   EXPECT_EQ(rc, ERROR_FILENAME_EXCED_RANGE);
-  std::string deep = tree.drive();
+  std::string deep = tree.onDriveC();
   while (deep.size() <= 4200) deep += "\\" + std::string(200, 'd');
   search(deep + "\\*", kEverything, &rc);
   EXPECT_EQ(rc, ERROR_FILENAME_EXCED_RANGE);
@@ -313,15 +324,15 @@ TEST_F(FindTest, PathsTheDriveMapRefuses)
 // that does not fit is kept for the next call.
 TEST_F(FindTest, BufferSizes)
 {
-  tree.dir("one");
-  tree.file("one/name5");
+  tree.makeDir("one");
+  tree.writeFile("one/name5");
   const ULONG exact = static_cast<ULONG>(kRecordHead + 5 + 1);
   for (ULONG size : {0u, 1u, exact - 1}) {
     alignas(FILEFINDBUF3) unsigned char buffer[sizeof(FILEFINDBUF3)];
     std::memset(buffer, 0xAA, sizeof buffer);
     HDIR handle = HDIR_CREATE;
     ULONG count = 1;
-    EXPECT_EQ(DosFindFirst(tree.drive("one\\*").c_str(), &handle, kFiles, buffer, size, &count, FIL_STANDARD),
+    EXPECT_EQ(DosFindFirst(tree.onDriveC("one\\*").c_str(), &handle, kFiles, buffer, size, &count, FIL_STANDARD),
               ERROR_BUFFER_OVERFLOW)
         << size;
     EXPECT_EQ(handle, HDIR_CREATE);
@@ -331,7 +342,7 @@ TEST_F(FindTest, BufferSizes)
   std::memset(buffer, 0xAA, sizeof buffer);
   HDIR handle = HDIR_CREATE;
   ULONG count = 1;
-  ASSERT_EQ(DosFindFirst(tree.drive("one\\*").c_str(), &handle, kFiles, buffer, exact, &count, FIL_STANDARD), NO_ERROR);
+  ASSERT_EQ(DosFindFirst(tree.onDriveC("one\\*").c_str(), &handle, kFiles, buffer, exact, &count, FIL_STANDARD), NO_ERROR);
   const FILEFINDBUF3* record = reinterpret_cast<const FILEFINDBUF3*>(buffer);
   EXPECT_STREQ(record->achName, "name5");
   EXPECT_EQ(buffer[exact], 0xAA);
@@ -339,11 +350,11 @@ TEST_F(FindTest, BufferSizes)
   EXPECT_EQ(DosFindClose(handle), NO_ERROR);
 
   // DosFindNext keeps an entry that did not fit.
-  tree.file("one/second");
+  tree.writeFile("one/second");
   handle = HDIR_CREATE;
   count = 1;
   FILEFINDBUF3 full;
-  ASSERT_EQ(DosFindFirst(tree.drive("one\\*").c_str(), &handle, kFiles, &full, sizeof full, &count, FIL_STANDARD),
+  ASSERT_EQ(DosFindFirst(tree.onDriveC("one\\*").c_str(), &handle, kFiles, &full, sizeof full, &count, FIL_STANDARD),
             NO_ERROR);
   std::string firstName = full.achName;
   EXPECT_EQ(DosFindNext(handle, &full, static_cast<ULONG>(kRecordHead + 1), &count), ERROR_BUFFER_OVERFLOW);
@@ -356,14 +367,14 @@ TEST_F(FindTest, BufferSizes)
 
 TEST_F(FindTest, OddNamesAreReturnedAndFoundAgain)
 {
-  tree.dir("odd");
+  tree.makeDir("odd");
   std::vector<std::string> odd = {std::string(255, 'x'), "bad\xff\xfe utf8", "with blank", "new\nline", ".dot", " lead"};
-  for (const std::string& name : odd) tree.file("odd/" + name, name);
-  tree.file("odd/back\\slash");  // no drive-form path can name it
-  std::set<std::string> found = nameSet(tree.drive("odd\\*"), kFiles);
+  for (const std::string& name : odd) tree.writeFile("odd/" + name, name);
+  tree.writeFile("odd/back\\slash");  // no drive-form path can name it
+  std::set<std::string> found = nameSet(tree.onDriveC("odd\\*"), kFiles);
   EXPECT_EQ(found, std::set<std::string>(odd.begin(), odd.end()));
   for (const std::string& name : odd) {
-    std::vector<FILEFINDBUF3> one = search(tree.drive("odd\\" + name), kFiles);
+    std::vector<FILEFINDBUF3> one = search(tree.onDriveC("odd\\" + name), kFiles);
     ASSERT_EQ(one.size(), 1u) << name;
     EXPECT_EQ(one[0].cbFile, name.size());
   }
@@ -371,37 +382,29 @@ TEST_F(FindTest, OddNamesAreReturnedAndFoundAgain)
 
 TEST_F(FindTest, LeftoverTemporaryFilesAreNeverReturned)
 {
-  tree.dir("t");
-  tree.file("t/.a.txt.mirelkan-Ab3dE9");
-  tree.file("t/.a.txt.mirelkan-short");  // not of the form: a user's file
-  tree.file("t/a.txt");
-  EXPECT_EQ(nameSet(tree.drive("t\\*"), kFiles), (std::set<std::string>{"a.txt", ".a.txt.mirelkan-short"}));
+  tree.makeDir("t");
+  tree.writeFile("t/.a.txt.mirelkan-Ab3dE9");
+  tree.writeFile("t/.a.txt.mirelkan-short");  // not of the form: a user's file
+  tree.writeFile("t/a.txt");
+  EXPECT_EQ(nameSet(tree.onDriveC("t\\*"), kFiles), (std::set<std::string>{"a.txt", ".a.txt.mirelkan-short"}));
   APIRET rc = 0;
-  search(tree.drive("t\\.a.txt.mirelkan-Ab3dE9"), kFiles, &rc);
+  search(tree.onDriveC("t\\.a.txt.mirelkan-Ab3dE9"), kFiles, &rc);
   EXPECT_EQ(rc, ERROR_FILE_NOT_FOUND);
 }
 
 TEST_F(FindTest, DriveRootsHaveNoDots)
 {
-  const char* saved = std::getenv("MIRELKAN_DRIVES");
-  std::string restore = saved != nullptr ? saved : "";
-  ::setenv("MIRELKAN_DRIVES", ("D=" + tree.host()).c_str(), 1);
-  dos::reloadDriveMap();
+  ScopedEnv drives("MIRELKAN_DRIVES", ("D=" + tree.root()).c_str(), dos::reloadDriveMap);
   EXPECT_EQ(nameSet("D:\\*", kDirectories), (std::set<std::string>{"sub"}));
   EXPECT_EQ(nameSet("D:*", kDirectories), (std::set<std::string>{"sub"}));
   EXPECT_EQ(nameSet("D:\\sub\\*", kDirectories), (std::set<std::string>{".", ".."}));
-  EXPECT_EQ(nameSet(tree.drive("*"), kDirectories), (std::set<std::string>{".", "..", "sub"}));
+  EXPECT_EQ(nameSet(tree.onDriveC("*"), kDirectories), (std::set<std::string>{".", "..", "sub"}));
   // The root itself exists as a directory: the commit's test of a partner
   // root held as "D:" finds it.
   std::vector<FILEFINDBUF3> root = search("D:", kDirectories);
   ASSERT_EQ(root.size(), 1u);
   EXPECT_EQ(root[0].attrFile, FILE_DIRECTORY);
   EXPECT_EQ(nameSet("C:\\*", kDirectories).count(".."), 0u);
-  if (saved != nullptr)
-    ::setenv("MIRELKAN_DRIVES", restore.c_str(), 1);
-  else
-    ::unsetenv("MIRELKAN_DRIVES");
-  dos::reloadDriveMap();
 }
 
 TEST_F(FindTest, HandlesAreFreedAndNeverReusedStale)
@@ -409,7 +412,7 @@ TEST_F(FindTest, HandlesAreFreedAndNeverReusedStale)
   HDIR first = HDIR_CREATE;
   FILEFINDBUF3 record;
   ULONG count = 1;
-  ASSERT_EQ(DosFindFirst(tree.drive("*").c_str(), &first, kFiles, &record, sizeof record, &count, FIL_STANDARD),
+  ASSERT_EQ(DosFindFirst(tree.onDriveC("*").c_str(), &first, kFiles, &record, sizeof record, &count, FIL_STANDARD),
             NO_ERROR);
   EXPECT_NE(first, HDIR_CREATE);
   EXPECT_EQ(DosFindClose(first), NO_ERROR);
@@ -417,13 +420,13 @@ TEST_F(FindTest, HandlesAreFreedAndNeverReusedStale)
   EXPECT_EQ(DosFindNext(first, &record, sizeof record, &count), ERROR_INVALID_HANDLE);
 
   HDIR second = HDIR_CREATE;
-  ASSERT_EQ(DosFindFirst(tree.drive("*").c_str(), &second, kFiles, &record, sizeof record, &count, FIL_STANDARD),
+  ASSERT_EQ(DosFindFirst(tree.onDriveC("*").c_str(), &second, kFiles, &record, sizeof record, &count, FIL_STANDARD),
             NO_ERROR);
   EXPECT_NE(second, first);
   EXPECT_EQ(DosFindClose(first), ERROR_INVALID_HANDLE) << "a stale handle must not close a new search";
   // An open handle can start a new search in place of its old one.
   HDIR reused = second;
-  ASSERT_EQ(DosFindFirst(tree.drive("sub").c_str(), &reused, kDirectories, &record, sizeof record, &count, FIL_STANDARD),
+  ASSERT_EQ(DosFindFirst(tree.onDriveC("sub").c_str(), &reused, kDirectories, &record, sizeof record, &count, FIL_STANDARD),
             NO_ERROR);
   EXPECT_EQ(reused, second);
   EXPECT_STREQ(record.achName, "sub");
@@ -433,17 +436,17 @@ TEST_F(FindTest, HandlesAreFreedAndNeverReusedStale)
 
 TEST(FindLarge, ADirectoryLargerThanOneBatch)
 {
-  TestTree tree;
+  TempTree tree;
   constexpr int kFilesInDir = 5000;
   std::set<std::string> made;
   for (int i = 0; i < kFilesInDir; ++i) {
     std::string name = "file-with-a-longish-name-" + std::to_string(i) + ".dat";
-    int fd = ::open(tree.host(name).c_str(), O_CREAT | O_WRONLY, 0644);
+    int fd = ::open(tree.path(name).c_str(), O_CREAT | O_WRONLY, 0644);
     ASSERT_GE(fd, 0);
     ::close(fd);
     made.insert(name);
   }
-  std::vector<std::string> names = namesOf(search(tree.drive("*.*"), kFiles));
+  std::vector<std::string> names = namesOf(search(tree.onDriveC("*.*"), kFiles));
   EXPECT_EQ(names.size(), made.size());
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), made);
 }
@@ -451,16 +454,16 @@ TEST(FindLarge, ADirectoryLargerThanOneBatch)
 // Two scans and commits search at the same time.
 TEST(FindThreads, SearchesOnSeveralThreads)
 {
-  TestTree tree;
+  TempTree tree;
   for (int d = 0; d < 4; ++d) {
-    tree.dir("d" + std::to_string(d));
-    for (int f = 0; f < 50; ++f) tree.file("d" + std::to_string(d) + "/f" + std::to_string(f));
+    tree.makeDir("d" + std::to_string(d));
+    for (int f = 0; f < 50; ++f) tree.writeFile("d" + std::to_string(d) + "/f" + std::to_string(f));
   }
   std::atomic<int> wrong{0};
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
-      std::string spec = tree.drive("d" + std::to_string(t) + "\\*");
+      std::string spec = tree.onDriveC("d" + std::to_string(t) + "\\*");
       for (int round = 0; round < 50; ++round) {
         HDIR handle = HDIR_CREATE;
         FILEFINDBUF3 record;

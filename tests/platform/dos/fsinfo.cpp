@@ -1,12 +1,16 @@
 #include "dos/dos.hpp"
 
-#include "testtree.hpp"
+#include "tests/support/Scoped.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <sys/statvfs.h>
+
+using testsupport::ScopedEnv;
+using testsupport::TempTree;
 
 namespace {
 
@@ -73,21 +77,13 @@ TEST(FSInfo, FileSystemOfAPath)
 
 TEST(FSInfo, DriveWhoseRootIsMissingIsNotReady)
 {
-  TestTree tree;
-  const char* saved = std::getenv("MIRELKAN_DRIVES");
-  std::string restore = saved != nullptr ? saved : "";
-  ::setenv("MIRELKAN_DRIVES", ("A=" + tree.host("stick")).c_str(), 1);
-  dos::reloadDriveMap();
+  TempTree tree;
+  ScopedEnv drives("MIRELKAN_DRIVES", ("A=" + tree.path("stick")).c_str(), dos::reloadDriveMap);
   FSALLOCATE info;
   EXPECT_EQ(DosQueryFSInfo(1, FSIL_ALLOC, &info, sizeof info), ERROR_NOT_READY);
   EXPECT_EQ(DosQueryFSInfoOfPath("A:\\WORK", FSIL_ALLOC, &info, sizeof info), ERROR_NOT_READY);
-  tree.dir("stick");
+  tree.makeDir("stick");
   EXPECT_EQ(DosQueryFSInfoOfPath("A:\\WORK", FSIL_ALLOC, &info, sizeof info), NO_ERROR);
-  if (saved != nullptr)
-    ::setenv("MIRELKAN_DRIVES", restore.c_str(), 1);
-  else
-    ::unsetenv("MIRELKAN_DRIVES");
-  dos::reloadDriveMap();
 }
 
 }  // namespace

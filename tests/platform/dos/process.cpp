@@ -2,6 +2,9 @@
 // a program and the search along an environment variable.
 #include "dos/dos.hpp"
 
+#include "tests/support/Scoped.hpp"
+#include "tests/support/TempTree.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -19,43 +22,11 @@
 #include <unistd.h>
 #include <vector>
 
+using testsupport::ScopedCwd;
+using testsupport::ScopedEnv;
+using testsupport::TempTree;
+
 namespace {
-
-std::string makeTemporaryDirectory(const char* tag)
-{
-  std::string pattern = std::string("/tmp/dos-") + tag + "-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  EXPECT_NE(mkdtemp(name.data()), nullptr);
-  return name.data();
-}
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
-public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name)
-  {
-    const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    if (value != nullptr)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnvironment()
-  {
-    if (had_)
-      setenv(name_.c_str(), old_.c_str(), 1);
-    else
-      unsetenv(name_.c_str());
-  }
-
-private:
-  std::string name_;
-  std::string old_;
-  bool had_ = false;
-};
 
 // ---- DosGetInfoBlocks / DosQueryModuleName --------------------------------
 
@@ -128,13 +99,11 @@ TEST(ModuleName, OnAMappedDriveAndAtTheBufferLimit)
   Executable self = executable();
   {
     std::string drives = "D=" + self.host.parent_path().string();
-    ScopedEnvironment map("MIRELKAN_DRIVES", drives.c_str());
-    dos::reloadDriveMap();
+    ScopedEnv map("MIRELKAN_DRIVES", drives.c_str(), dos::reloadDriveMap);
     char name[261];
     ASSERT_EQ(DosQueryModuleName(self.module, sizeof name, name), NO_ERROR);
     EXPECT_EQ(std::string(name), "D:\\" + self.host.filename().string());
   }
-  dos::reloadDriveMap();
 
   char full[261];
   ASSERT_EQ(DosQueryModuleName(self.module, sizeof full, full), NO_ERROR);
@@ -223,28 +192,14 @@ TEST(Sleep, SleepsAtLeastItsTime)
 // one a line, and its session id into $DOSPROBE_OUT.
 class StartSessionTest : public ::testing::Test {
 protected:
-  void SetUp() override
+  StartSessionTest()
   {
-    directory = makeTemporaryDirectory("session");
-    output = directory + "/out";
-    std::string program = directory + "/dosprobe";
-    std::ofstream script(program);
-    script << "#!/bin/sh\n"
-              "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done\n"
-              "  printf 'sid=%s\\n' \"$(cut -d' ' -f6 /proc/$$/stat)\"; } > \"$DOSPROBE_OUT.tmp\"\n"
-              "mv \"$DOSPROBE_OUT.tmp\" \"$DOSPROBE_OUT\"\n";
-    script.close();
-    ASSERT_EQ(chmod(program.c_str(), 0755), 0);
-    std::string path = directory + ":/usr/bin:/bin";
-    pathVariable = std::make_unique<ScopedEnvironment>("PATH", path.c_str());
-    outVariable = std::make_unique<ScopedEnvironment>("DOSPROBE_OUT", output.c_str());
-  }
-  void TearDown() override
-  {
-    pathVariable.reset();
-    outVariable.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
+    tree.writeFile("dosprobe",
+                   "#!/bin/sh\n"
+                   "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done\n"
+                   "  printf 'sid=%s\\n' \"$(cut -d' ' -f6 /proc/$$/stat)\"; } > \"$DOSPROBE_OUT.tmp\"\n"
+                   "mv \"$DOSPROBE_OUT.tmp\" \"$DOSPROBE_OUT\"\n");
+    tree.setMode("dosprobe", 0755);
   }
 
   static STARTDATA startData(const char* program, const char* inputs)
@@ -280,10 +235,13 @@ protected:
     return false;
   }
 
-  std::string directory;
-  std::string output;
-  std::unique_ptr<ScopedEnvironment> pathVariable;
-  std::unique_ptr<ScopedEnvironment> outVariable;
+  TempTree tree;
+  const std::string directory = tree.root();
+  const std::string output = tree.path("out");
+
+private:
+  ScopedEnv pathVariable_{"PATH", (directory + ":/usr/bin:/bin").c_str()};
+  ScopedEnv outVariable_{"DOSPROBE_OUT", output.c_str()};
 };
 
 TEST_F(StartSessionTest, StartsAProgramFromPathWithItsArgumentsAndReapsIt)
@@ -339,26 +297,21 @@ TEST_F(StartSessionTest, Refusals)
 
 class SearchEnvTest : public ::testing::Test {
 protected:
-  void SetUp() override
+  SearchEnvTest()
   {
-    directory = makeTemporaryDirectory("searchenv");
-    for (const char* sub : {"A", "B", "C"}) std::filesystem::create_directory(directory + "/" + sub);
-    std::filesystem::create_directory(directory + "/A/LORWENDI.INF");  // a directory is never found
-    for (const char* file : {"/B/LORWENDI.INF", "/C/LORWENDI.INF", "/C/view.exe"})
-      std::ofstream(directory + file) << "x";
+    for (const char* sub : {"A", "B", "C"}) tree.makeDir(sub);
+    tree.makeDir("A/LORWENDI.INF");  // a directory is never found
+    for (const char* file : {"B/LORWENDI.INF", "C/LORWENDI.INF", "C/view.exe"}) tree.writeFile(file, "x");
   }
-  void TearDown() override
-  {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
-  }
-  std::string directory;
+
+  TempTree tree;
+  const std::string directory = tree.root();
 };
 
 TEST_F(SearchEnvTest, FindsTheFirstDirectoryHoldingTheFile)
 {
   std::string list = directory + "/A::" + directory + "/B;" + directory + "/C/";
-  ScopedEnvironment help("DOSTEST_HELP", list.c_str());
+  ScopedEnv help("DOSTEST_HELP", list.c_str());
   char result[261];
   std::memset(result, '#', sizeof result);
   _searchenv("LORWENDI.INF", "DOSTEST_HELP", result);
@@ -376,21 +329,17 @@ TEST_F(SearchEnvTest, FindsTheFirstDirectoryHoldingTheFile)
 
 TEST_F(SearchEnvTest, RelativeDirectoriesGiveFullPaths)
 {
-  std::filesystem::path saved = std::filesystem::current_path();
-  std::filesystem::current_path(directory);
-  {
-    ScopedEnvironment help("DOSTEST_HELP", "A:B");
-    char result[261];
-    _searchenv("LORWENDI.INF", "DOSTEST_HELP", result);
-    EXPECT_EQ(std::string(result), directory + "/B/LORWENDI.INF");
-  }
-  std::filesystem::current_path(saved);
+  ScopedCwd cwd(directory);
+  ScopedEnv help("DOSTEST_HELP", "A:B");
+  char result[261];
+  _searchenv("LORWENDI.INF", "DOSTEST_HELP", result);
+  EXPECT_EQ(std::string(result), directory + "/B/LORWENDI.INF");
 }
 
 TEST_F(SearchEnvTest, APathThatDoesNotFitCountsAsNotFound)
 {
   std::string dirB = directory + "/B";
-  ScopedEnvironment help("DOSTEST_HELP", dirB.c_str());
+  ScopedEnv help("DOSTEST_HELP", dirB.c_str());
   std::string expected = dirB + "/LORWENDI.INF";
   struct Probe {
     std::size_t size;
@@ -407,10 +356,9 @@ TEST_F(SearchEnvTest, APathThatDoesNotFitCountsAsNotFound)
   EXPECT_EQ(untouched, '#');
 
   // The program's 60-byte buffers.
-  std::string deep = directory + "/" + std::string(60, 'd');
-  std::filesystem::create_directory(deep);
-  std::ofstream(deep + "/LORWENDI.INF") << "x";
-  ScopedEnvironment deepHelp("DOSTEST_HELP", deep.c_str());
+  const std::string deep = tree.path(std::string(60, 'd'));
+  tree.writeFile(std::string(60, 'd') + "/LORWENDI.INF", "x");
+  ScopedEnv deepHelp("DOSTEST_HELP", deep.c_str());
   char result[60];
   std::memset(result, '#', sizeof result);
   _searchenv("LORWENDI.INF", "DOSTEST_HELP", result);

@@ -2,6 +2,9 @@
 // across threads.
 #include "dos/dos.hpp"
 
+#include "tests/support/Scoped.hpp"
+#include "tests/support/TempTree.hpp"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,6 +18,9 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+using testsupport::ScopedEnv;
+using testsupport::TempTree;
 
 namespace {
 
@@ -39,35 +45,15 @@ bool sleepsInFutex(pid_t tid)
 // Lock files go to a directory of the test's own, named by XDG_RUNTIME_DIR.
 class EventSemTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
-    const char* saved = std::getenv("XDG_RUNTIME_DIR");
-    hadRuntime = saved != nullptr;
-    if (hadRuntime) savedRuntime = saved;
-    char pattern[] = "/tmp/dos-sem-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    runtime = pattern;
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  }
-  void TearDown() override
-  {
-    if (hadRuntime)
-      setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
-    else
-      unsetenv("XDG_RUNTIME_DIR");
-    std::error_code ignored;
-    std::filesystem::remove_all(runtime, ignored);
-  }
-
   // A name no other test or running program uses.
   static std::string uniqueName(const char* tail)
   {
     return "\\SEM32\\DOSTEST" + std::to_string(getpid()) + tail;
   }
 
-  std::string runtime;
-  std::string savedRuntime;
-  bool hadRuntime = false;
+  TempTree runtimeTree;
+  const std::string runtime = runtimeTree.root();
+  ScopedEnv runtimeVariable{"XDG_RUNTIME_DIR", runtime.c_str()};
 };
 
 TEST_F(EventSemTest, ManualResetPostsAndResets)
@@ -213,20 +199,17 @@ TEST_F(EventSemTest, WithoutRuntimeDirectoryLocksLiveInAPrivateDirectory)
 {
   // A directory of another user: as root, one handed to nobody.
   std::string others = "/";
-  char pattern[] = "/tmp/mkdos-others-XXXXXX";
+  TempTree othersTree;
   if (getuid() == 0) {
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    ASSERT_EQ(chown(pattern, 65534, 65534), 0);
-    others = pattern;
+    othersTree.makeDir("theirs");
+    ASSERT_EQ(chown(othersTree.path("theirs").c_str(), 65534, 65534), 0);
+    others = othersTree.path("theirs");
   }
   const std::string unusable[] = {"", "/nonexistent-runtime-dir", others};
   int round = 0;
   for (const std::string& runtime : unusable) {
     ++round;
-    if (runtime.empty())
-      unsetenv("XDG_RUNTIME_DIR");
-    else
-      setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    runtimeVariable.set(runtime.empty() ? nullptr : runtime.c_str());
     HEV hev = 0;
     const std::string tail = "PRIVATE" + std::to_string(round);
     ASSERT_EQ(DosCreateEventSem(uniqueName(tail.c_str()).c_str(), &hev, DC_SEM_SHARED, FALSE), NO_ERROR) << runtime;
@@ -238,7 +221,6 @@ TEST_F(EventSemTest, WithoutRuntimeDirectoryLocksLiveInAPrivateDirectory)
     std::string lockFile = directory + "/os2sem-DOSTEST" + std::to_string(getpid()) + tail;
     EXPECT_EQ(unlink(lockFile.c_str()), 0) << runtime;  // named after the semaphore
   }
-  if (getuid() == 0) rmdir(pattern);
 }
 
 TEST_F(EventSemTest, PostReleasesEveryWaiterAndIsNotLostBeforeTheWait)

@@ -1,13 +1,20 @@
 #include "dos/dos.hpp"
 
-#include "testtree.hpp"
+#include "tests/support/Host.hpp"
+#include "tests/support/Scoped.hpp"
+#include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+
+using testsupport::ScopedTmpfs;
+using testsupport::TempTree;
+using testsupport::runningAsRoot;
 
 namespace {
 
@@ -23,8 +30,8 @@ int temporaryFiles(const std::string& host)
 // pieces of at most 255 bytes.
 TEST(Stdio, WritesAndReadsThroughDriveFormPaths)
 {
-  TestTree tree;
-  std::string path = tree.drive("mirelkan.INI");
+  TempTree tree;
+  std::string path = tree.onDriveC("mirelkan.INI");
   FILE* out = dos_fopen(path.c_str(), "w");
   ASSERT_NE(out, nullptr);
   std::string longLine = "Except=" + std::string(293, 'e') + "\n";
@@ -46,20 +53,21 @@ TEST(Stdio, WritesAndReadsThroughDriveFormPaths)
   out = dos_fopen(path.c_str(), "w");  // truncates
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(std::fclose(out), 0);
-  EXPECT_EQ(tree.read("mirelkan.INI"), "");
+  EXPECT_EQ(tree.readFile("mirelkan.INI"), "");
 }
 
 TEST(Stdio, Refusals)
 {
-  TestTree tree;
-  tree.file("locked.INI", "keep", 0444);
+  TempTree tree;
+  tree.writeFile("locked.INI", "keep");
+  tree.setMode("locked.INI", 0444);
   errno = 0;
-  EXPECT_EQ(dos_fopen(tree.drive("locked.INI").c_str(), "w"), nullptr);
+  EXPECT_EQ(dos_fopen(tree.onDriveC("locked.INI").c_str(), "w"), nullptr);
   EXPECT_EQ(errno, EACCES);
-  EXPECT_EQ(dos_fopen(tree.drive("locked.INI").c_str(), "a"), nullptr);
-  EXPECT_EQ(dos_fopen(tree.drive("locked.INI").c_str(), "r+"), nullptr);
-  EXPECT_EQ(tree.read("locked.INI"), "keep");
-  FILE* readable = dos_fopen(tree.drive("locked.INI").c_str(), "r");
+  EXPECT_EQ(dos_fopen(tree.onDriveC("locked.INI").c_str(), "a"), nullptr);
+  EXPECT_EQ(dos_fopen(tree.onDriveC("locked.INI").c_str(), "r+"), nullptr);
+  EXPECT_EQ(tree.readFile("locked.INI"), "keep");
+  FILE* readable = dos_fopen(tree.onDriveC("locked.INI").c_str(), "r");
   ASSERT_NE(readable, nullptr);
   std::fclose(readable);
 
@@ -68,13 +76,13 @@ TEST(Stdio, Refusals)
     const char* mode;
     int err;
   } cases[] = {
-      {tree.drive("missing.INI"), "r", ENOENT},
-      {tree.drive("nodir\\x.INI"), "w", ENOENT},
+      {tree.onDriveC("missing.INI"), "r", ENOENT},
+      {tree.onDriveC("nodir\\x.INI"), "w", ENOENT},
       {"Q:\\x.INI", "r", ENODEV},
-      {tree.drive(std::string(256, 'n')), "r", ENAMETOOLONG},
-      {tree.drive("locked.INI"), "q", EINVAL},
-      {tree.drive("locked.INI"), "rx", EINVAL},
-      {tree.drive("locked.INI"), "wx", EEXIST},
+      {tree.onDriveC(std::string(256, 'n')), "r", ENAMETOOLONG},
+      {tree.onDriveC("locked.INI"), "q", EINVAL},
+      {tree.onDriveC("locked.INI"), "rx", EINVAL},
+      {tree.onDriveC("locked.INI"), "wx", EEXIST},
   };
   for (const Case& c : cases) {
     errno = 0;
@@ -82,61 +90,63 @@ TEST(Stdio, Refusals)
     EXPECT_EQ(errno, c.err) << c.path << " " << c.mode;
   }
   EXPECT_EQ(dos_fopen(nullptr, "r"), nullptr);
-  EXPECT_EQ(dos_fopen(tree.drive("x").c_str(), nullptr), nullptr);
+  EXPECT_EQ(dos_fopen(tree.onDriveC("x").c_str(), nullptr), nullptr);
   // An empty mode is refused without a look behind its zero.
   std::unique_ptr<char[]> empty(new char[1]{});
   errno = 0;
-  EXPECT_EQ(dos_fopen(tree.drive("locked.INI").c_str(), empty.get()), nullptr);
+  EXPECT_EQ(dos_fopen(tree.onDriveC("locked.INI").c_str(), empty.get()), nullptr);
   EXPECT_EQ(errno, EINVAL);
 }
 
 TEST(Replacement, ReplacesOnlyAtCommitAndKeepsPermissions)
 {
-  TestTree tree;
-  tree.file("profile.INI", "old\n", 0640);
+  TempTree tree;
+  tree.writeFile("profile.INI", "old\n");
+  tree.setMode("profile.INI", 0640);
   {
     DosFileReplacement replacement;
-    ASSERT_EQ(replacement.open(tree.drive("profile.INI").c_str()), NO_ERROR);
+    ASSERT_EQ(replacement.open(tree.onDriveC("profile.INI").c_str()), NO_ERROR);
     ASSERT_NE(replacement.stream(), nullptr);
     std::fputs("new\n", replacement.stream());
-    EXPECT_EQ(tree.read("profile.INI"), "old\n");
+    EXPECT_EQ(tree.readFile("profile.INI"), "old\n");
     EXPECT_EQ(replacement.commit(), NO_ERROR);
     EXPECT_EQ(replacement.stream(), nullptr);
   }
-  EXPECT_EQ(tree.read("profile.INI"), "new\n");
+  EXPECT_EQ(tree.readFile("profile.INI"), "new\n");
   EXPECT_EQ(tree.mode("profile.INI"), 0640u);
-  EXPECT_EQ(temporaryFiles(tree.host()), 0);
+  EXPECT_EQ(temporaryFiles(tree.root()), 0);
 
   {
     DosFileReplacement abandoned;
-    ASSERT_EQ(abandoned.open(tree.drive("profile.INI").c_str()), NO_ERROR);
+    ASSERT_EQ(abandoned.open(tree.onDriveC("profile.INI").c_str()), NO_ERROR);
     std::fputs("never\n", abandoned.stream());
   }
-  EXPECT_EQ(tree.read("profile.INI"), "new\n");
-  EXPECT_EQ(temporaryFiles(tree.host()), 0);
+  EXPECT_EQ(tree.readFile("profile.INI"), "new\n");
+  EXPECT_EQ(temporaryFiles(tree.root()), 0);
 
   DosFileReplacement fresh;
-  ASSERT_EQ(fresh.open(tree.drive("created.INI").c_str()), NO_ERROR);
+  ASSERT_EQ(fresh.open(tree.onDriveC("created.INI").c_str()), NO_ERROR);
   std::fputs("[Mirelkan]\n", fresh.stream());
   EXPECT_EQ(fresh.commit(), NO_ERROR);
-  EXPECT_EQ(tree.read("created.INI"), "[Mirelkan]\n");
+  EXPECT_EQ(tree.readFile("created.INI"), "[Mirelkan]\n");
   EXPECT_EQ(fresh.commit(), ERROR_INVALID_HANDLE);
 }
 
 TEST(Replacement, WritesNothingWhereTheFileCannotBeWritten)
 {
-  TestTree tree;
-  tree.file("locked.INI", "keep\n", 0444);
-  tree.dir("lockeddir", 0555);
-  tree.dir("dir.INI");
+  TempTree tree;
+  tree.writeFile("locked.INI", "keep\n");
+  tree.setMode("locked.INI", 0444);
+  tree.makeDir("lockeddir", 0555);
+  tree.makeDir("dir.INI");
   struct Case {
     std::string path;
     APIRET rc;
   } cases[] = {
-      {tree.drive("locked.INI"), ERROR_ACCESS_DENIED},
-      {tree.drive("lockeddir\\new.INI"), ERROR_ACCESS_DENIED},
-      {tree.drive("dir.INI"), ERROR_ACCESS_DENIED},
-      {tree.drive("nodir\\new.INI"), ERROR_PATH_NOT_FOUND},
+      {tree.onDriveC("locked.INI"), ERROR_ACCESS_DENIED},
+      {tree.onDriveC("lockeddir\\new.INI"), ERROR_ACCESS_DENIED},
+      {tree.onDriveC("dir.INI"), ERROR_ACCESS_DENIED},
+      {tree.onDriveC("nodir\\new.INI"), ERROR_PATH_NOT_FOUND},
       {"Q:\\x.INI", ERROR_INVALID_DRIVE},
   };
   for (const Case& c : cases) {
@@ -144,45 +154,45 @@ TEST(Replacement, WritesNothingWhereTheFileCannotBeWritten)
     EXPECT_EQ(replacement.open(c.path.c_str()), c.rc) << c.path;
     EXPECT_EQ(replacement.stream(), nullptr);
   }
-  EXPECT_EQ(tree.read("locked.INI"), "keep\n");
-  EXPECT_EQ(tree.countEntries("lockeddir"), 0u);
+  EXPECT_EQ(tree.readFile("locked.INI"), "keep\n");
+  EXPECT_EQ(tree.names("lockeddir").size(), 0u);
   DosFileReplacement none;
   EXPECT_EQ(none.open(nullptr), ERROR_INVALID_PARAMETER);
 }
 
 TEST(Replacement, ALinkedProfileHasTheFileItNamesReplaced)
 {
-  TestTree tree;
-  tree.dir("dotfiles");
-  tree.file("dotfiles/real.INI", "old\n");
-  tree.link("profile.INI", tree.host("dotfiles/real.INI"));
+  TempTree tree;
+  tree.makeDir("dotfiles");
+  tree.writeFile("dotfiles/real.INI", "old\n");
+  tree.makeLink("profile.INI", tree.path("dotfiles/real.INI"));
   DosFileReplacement replacement;
-  ASSERT_EQ(replacement.open(tree.drive("profile.INI").c_str()), NO_ERROR);
+  ASSERT_EQ(replacement.open(tree.onDriveC("profile.INI").c_str()), NO_ERROR);
   std::fputs("new\n", replacement.stream());
   ASSERT_EQ(replacement.commit(), NO_ERROR);
   struct stat info;
-  ASSERT_EQ(::lstat(tree.host("profile.INI").c_str(), &info), 0);
+  ASSERT_EQ(::lstat(tree.path("profile.INI").c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
-  EXPECT_EQ(tree.read("dotfiles/real.INI"), "new\n");
+  EXPECT_EQ(tree.readFile("dotfiles/real.INI"), "new\n");
 }
 
 TEST(Replacement, FullDiskKeepsTheOldFile)
 {
   if (!runningAsRoot()) GTEST_SKIP() << "mounting a small file system needs root";
-  TestTree tree;
-  tree.dir("small");
-  SmallFileSystem small(tree.host("small"), "64k");
+  TempTree tree;
+  tree.makeDir("small");
+  ScopedTmpfs small(tree.path("small"), "64k");
   if (!small.mounted()) GTEST_SKIP() << "no tmpfs mount here";
-  tree.file("small/profile.INI", "old\n");
+  tree.writeFile("small/profile.INI", "old\n");
   {
     DosFileReplacement replacement;
-    ASSERT_EQ(replacement.open(tree.drive("small\\profile.INI").c_str()), NO_ERROR);
+    ASSERT_EQ(replacement.open(tree.onDriveC("small\\profile.INI").c_str()), NO_ERROR);
     std::string block(4096, 'x');
     for (int i = 0; i < 64; ++i) std::fputs(block.c_str(), replacement.stream());
     EXPECT_EQ(replacement.commit(), ERROR_DISK_FULL);
   }
-  EXPECT_EQ(tree.read("small/profile.INI"), "old\n");
-  EXPECT_EQ(temporaryFiles(tree.host("small")), 0);
+  EXPECT_EQ(tree.readFile("small/profile.INI"), "old\n");
+  EXPECT_EQ(temporaryFiles(tree.path("small")), 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Display columns: a character is as wide as its code-page-932 byte length,
 // else by Unicode's East Asian width; cuts never split a wide character.
-#include "ioc/IColumnTable.hpp"
 #include "ioc/IColumns.hpp"
+#include "ioc/private/ColumnTable.hpp"
 
 #include <gtest/gtest.h>
 

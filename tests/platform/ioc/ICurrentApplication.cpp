@@ -1,6 +1,6 @@
 // The message loop: it ends when the main frame closes, and then nothing is
 // left waiting for the user-interface thread.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/ICurrentApplication.hpp"
 #include "ioc/IFrameWindow.hpp"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class Loop : public UiTest {
+class Loop : public IocTest {
 protected:
   IFrameWindow frame{1001};
   IStaticText info{1017, &frame, &frame};

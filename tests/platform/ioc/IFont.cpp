@@ -1,5 +1,5 @@
 // IFont: the measures of the font a window really uses.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/IFont.hpp"
 #include "ioc/IFrameWindow.hpp"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class Font : public UiTest {};
+class Font : public IocTest {};
 
 TEST_F(Font, MeasuresAreThoseOfTheWindowsFont)
 {
@@ -29,7 +29,7 @@ TEST_F(Font, MeasuresAreThoseOfTheWindowsFont)
     fromWorker = IFont(&status);
     done = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return done.load(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done.load(); }));
   worker.join();
   EXPECT_EQ(fromWorker.maxCharHeight(), font.maxCharHeight());
 }

@@ -1,7 +1,7 @@
 // The dispatch point of a window: handlers newest first, a false answer
 // passing the event on, the default processing last, and objects deleted by
 // the callbacks that are running.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/IEvent.hpp"
 #include "ioc/IFrameWindow.hpp"
@@ -26,7 +26,7 @@ private:
   std::vector<std::string>& calls_;
 };
 
-class Dispatch : public UiTest {
+class Dispatch : public IocTest {
 protected:
   std::vector<std::string> calls;
   RecordingFrame frame{calls};
@@ -152,7 +152,7 @@ TEST_F(Dispatch, HandlersAreAttachedFromAWorkerToo)
     frame.sendEvent(IWindow::command, 2);
     done = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return done.load(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done.load(); }));
   worker.join();
   EXPECT_EQ(calls, (std::vector<std::string>{"handler", "default"}));
 }

@@ -1,7 +1,7 @@
 // IMessageBox: the buttons, icon and default button each style gives, the
 // answers, the titles, and boxes shown for workers, which block only their
 // worker.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IMessageBox.hpp"
@@ -12,12 +12,12 @@ namespace {
 
 using R = IMessageBox::Response;
 
-class MessageBox : public UiTest {
+class MessageBox : public IocTest {
 protected:
   IFrameWindow frame{1001};
   void SetUp() override
   {
-    UiTest::SetUp();
+    IocTest::SetUp();
     frame.setTitle("Mirelkan");
   }
 };
@@ -107,7 +107,7 @@ TEST_F(MessageBox, AWorkersBoxIsShownOnTheUiThreadAndItsAnswerComesBack)
     answer = IMessageBox(&frame).show("question", IMessageBox::yesNoButton | IMessageBox::queryIcon);
     done = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return done.load(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done.load(); }));
   worker.join();
   EXPECT_EQ(answer, R::no);
   EXPECT_EQ(asked, std::this_thread::get_id());
@@ -130,14 +130,14 @@ TEST_F(MessageBox, TwoWorkersBoxesAreOpenAtOnceWhileTheUiThreadGoesOn)
     second = IMessageBox(&frame).show("second", IMessageBox::okCancelButton);
     ++done;
   });
-  ASSERT_TRUE(spinUntil([] { return TestResponder::openMessageBoxCount() == 2; }));
+  ASSERT_TRUE(TestInput::waitUntil([] { return TestResponder::openMessageBoxCount() == 2; }));
 
   // The user-interface thread still handles commands while both wait.
   int commands = 0;
   CommandRecorder recorder([&](ICommandEvent&) { ++commands; });
   recorder.handleEventsFor(&frame);
   frame.postEvent(IWindow::command, 1);
-  ASSERT_TRUE(spinUntil([&] { return commands == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return commands == 1; }));
   EXPECT_EQ(done, 0);
 
   std::vector<MessageBoxRecord> log = TestResponder::messageBoxes();
@@ -145,10 +145,10 @@ TEST_F(MessageBox, TwoWorkersBoxesAreOpenAtOnceWhileTheUiThreadGoesOn)
   const MessageBoxRecord& ofFirst = log[0].text == "first" ? log[0] : log[1];
   const MessageBoxRecord& ofSecond = log[0].text == "first" ? log[1] : log[0];
   EXPECT_TRUE(TestResponder::answer(ofSecond.index, R::cancel));
-  ASSERT_TRUE(spinUntil([&] { return done == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done == 1; }));
   EXPECT_EQ(second, R::cancel);
   EXPECT_TRUE(TestResponder::answer(ofFirst.index, R::ok));
-  ASSERT_TRUE(spinUntil([&] { return done == 2; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done == 2; }));
   a.join();
   b.join();
   EXPECT_EQ(first, R::ok);
@@ -165,9 +165,9 @@ TEST_F(MessageBox, AWorkerWaitingOnABoxWhoseOwnerIsDeletedGetsUnknown)
     answer = IMessageBox(owner).show("orphan", IMessageBox::okButton);
     done = true;
   });
-  ASSERT_TRUE(spinUntil([] { return TestResponder::openMessageBoxCount() == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([] { return TestResponder::openMessageBoxCount() == 1; }));
   delete owner;
-  ASSERT_TRUE(spinUntil([&] { return done.load(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done.load(); }));
   worker.join();
   EXPECT_EQ(answer, R::unknown);
 }

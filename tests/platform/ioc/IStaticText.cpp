@@ -1,13 +1,13 @@
 // IStaticText: texts kept as bytes, colours, and the text of a window set
 // from a worker.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
 
 namespace {
 
-class StaticText : public UiTest {
+class StaticText : public IocTest {
 protected:
   IFrameWindow frame{1001};
   IStaticText info{1017, &frame, &frame};
@@ -50,7 +50,7 @@ TEST_F(StaticText, AWorkersTextAndColourReachTheWindow)
     readBack = info.text();  // waits behind the queued text
     done = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return done.load(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done.load(); }));
   worker.join();
   EXPECT_EQ(readBack, "該当するﾌｧｲﾙはありません。");
   EXPECT_EQ(info.text(), "該当するﾌｧｲﾙはありません。");
@@ -67,7 +67,7 @@ TEST_F(StaticText, TwoWorkersOnTwoLinesEachEndWithTheirLastText)
   };
   std::thread left(writer, std::ref(info), "left ");
   std::thread right(writer, std::ref(other), "right ");
-  ASSERT_TRUE(spinUntil([&] {
+  ASSERT_TRUE(TestInput::waitUntil([&] {
     return finished == 2 && info.text() == "left 5000" && other.text() == "right 5000";
   }));
   left.join();

@@ -1,6 +1,6 @@
 // IThread and IThreadFn: the thread runs the function and releases it when
 // run returns; nobody waits for the thread.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/IReference.hpp"
 #include "ioc/IThread.hpp"

@@ -1,13 +1,13 @@
 // IWindow: identity, family, handles, sizes, visibility and state, the same
 // from the user-interface thread and from a worker.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
 
 namespace {
 
-class Window : public UiTest {};
+class Window : public IocTest {};
 
 TEST_F(Window, KnowsItsIdParentOwnerAndDescendants)
 {
@@ -97,7 +97,7 @@ TEST_F(Window, AShownFrameTakesTheFocus)
   IFrameWindow frame(1001, nullptr, nullptr, IRectangle(0, 0, 200, 100));
   frame.show();
   frame.setFocus();
-  EXPECT_TRUE(spinUntil([&] { return frame.hasFocus(); }));
+  EXPECT_TRUE(TestInput::waitUntil([&] { return frame.hasFocus(); }));
   frame.hide();
 }
 
@@ -124,7 +124,7 @@ TEST_F(Window, AWorkerGetsTheSameAnswersAsTheUiThread)
     info.disable();
     done = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return done.load(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done.load(); }));
   worker.join();
 
   EXPECT_EQ(there.parent, here.parent);

@@ -1,7 +1,7 @@
 // IListBox: items and highlights, the extended selection by mouse and keys,
 // the events that reach the handlers, the owner-draw protocol, and calls
 // from a worker.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/IControlEvent.hpp"
 #include "ioc/IFrameWindow.hpp"
@@ -13,12 +13,9 @@
 #include "ioc/IMenuEvent.hpp"
 #include "ioc/IMenuHandler.hpp"
 #include "ioc/ISelectHandler.hpp"
-#include "ioc/ListBoxWidget.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/ListBoxWidget.hpp"
+#include "ioc/private/WindowCore.hpp"
 
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <string>
@@ -31,28 +28,19 @@ ioc::ListBoxWidget& widgetOf(const IWindow& list)
   return *qobject_cast<ioc::ListBoxWidget*>(ioc::WindowCore::of(list).widget.data());
 }
 
-void mouse(const IWindow& list, QEvent::Type type, unsigned long index, Qt::KeyboardModifiers modifiers)
+QPoint centreOf(const IBaseListBox& list, unsigned long index)
 {
-  ioc::ListBoxWidget& widget = widgetOf(list);
-  const QPoint at = widget.itemGeometry(index).center();
-  const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, QPointF(at), QPointF(widget.viewport()->mapToGlobal(at)), Qt::LeftButton, buttons,
-                    modifiers);
-  QCoreApplication::sendEvent(widget.viewport(), &event);
+  return TestInput::itemRect(list, index).center();
 }
 
-void click(const IWindow& list, unsigned long index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void click(const IBaseListBox& list, unsigned long index, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-  mouse(list, QEvent::MouseButtonPress, index, modifiers);
-  mouse(list, QEvent::MouseButtonRelease, index, modifiers);
+  TestInput::click(list, centreOf(list, index), modifiers);
 }
 
 void key(const IWindow& list, int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-  QKeyEvent press(QEvent::KeyPress, code, modifiers);
-  QCoreApplication::sendEvent(&widgetOf(list), &press);
-  QKeyEvent release(QEvent::KeyRelease, code, modifiers);
-  QCoreApplication::sendEvent(&widgetOf(list), &release);
+  TestInput::pressKey(list, code, modifiers);
 }
 
 std::string highlights(const IBaseListBox& list)
@@ -62,7 +50,7 @@ std::string highlights(const IBaseListBox& list)
   return marks;
 }
 
-class ListBox : public UiTest {
+class ListBox : public IocTest {
 protected:
   void fill(IBaseListBox& list, int items)
   {
@@ -71,7 +59,7 @@ protected:
 
   void SetUp() override
   {
-    UiTest::SetUp();
+    IocTest::SetUp();
     frame.show();
   }
 
@@ -104,7 +92,7 @@ TEST_F(ListBox, KeepsItsItemsAndIgnoresIndicesBeyondThem)
 
 struct SelectionStep {
   const char* what;
-  std::function<void(const IWindow&)> act;
+  std::function<void(const IBaseListBox&)> act;
   const char* expected;
 };
 
@@ -114,33 +102,29 @@ TEST_F(ListBox, ExtendedSelectionByMouseAndKeys)
                 IListBox::classDefaultStyle | IBaseListBox::extendedSelect);
   fill(list, 6);
   const SelectionStep steps[] = {
-      {"click 1", [](const IWindow& l) { click(l, 1); }, ".X...."},
-      {"ctrl+click 3", [](const IWindow& l) { click(l, 3, Qt::ControlModifier); }, ".X.X.."},
-      {"shift+click 5", [](const IWindow& l) { click(l, 5, Qt::ShiftModifier); }, "...XXX"},
-      {"ctrl+click 4", [](const IWindow& l) { click(l, 4, Qt::ControlModifier); }, "...X.X"},
-      {"click 0", [](const IWindow& l) { click(l, 0); }, "X....."},
-      {"down", [](const IWindow& l) { key(l, Qt::Key_Down); }, ".X...."},
+      {"click 1", [](const IBaseListBox& l) { click(l, 1); }, ".X...."},
+      {"ctrl+click 3", [](const IBaseListBox& l) { click(l, 3, Qt::ControlModifier); }, ".X.X.."},
+      {"shift+click 5", [](const IBaseListBox& l) { click(l, 5, Qt::ShiftModifier); }, "...XXX"},
+      {"ctrl+click 4", [](const IBaseListBox& l) { click(l, 4, Qt::ControlModifier); }, "...X.X"},
+      {"click 0", [](const IBaseListBox& l) { click(l, 0); }, "X....."},
+      {"down", [](const IBaseListBox& l) { key(l, Qt::Key_Down); }, ".X...."},
       {"shift+down twice",
-       [](const IWindow& l) {
+       [](const IBaseListBox& l) {
          key(l, Qt::Key_Down, Qt::ShiftModifier);
          key(l, Qt::Key_Down, Qt::ShiftModifier);
        },
        ".XXX.."},
       {"ctrl+down, ctrl+space",
-       [](const IWindow& l) {
+       [](const IBaseListBox& l) {
          key(l, Qt::Key_Down, Qt::ControlModifier);
          key(l, Qt::Key_Space, Qt::ControlModifier);
        },
        ".XXXX."},
-      {"end", [](const IWindow& l) { key(l, Qt::Key_End); }, ".....X"},
-      {"ctrl+/", [](const IWindow& l) { key(l, Qt::Key_Slash, Qt::ControlModifier); }, "XXXXXX"},
-      {"ctrl+\\", [](const IWindow& l) { key(l, Qt::Key_Backslash, Qt::ControlModifier); }, "......"},
+      {"end", [](const IBaseListBox& l) { key(l, Qt::Key_End); }, ".....X"},
+      {"ctrl+/", [](const IBaseListBox& l) { key(l, Qt::Key_Slash, Qt::ControlModifier); }, "XXXXXX"},
+      {"ctrl+\\", [](const IBaseListBox& l) { key(l, Qt::Key_Backslash, Qt::ControlModifier); }, "......"},
       {"drag from 1 to 3",
-       [](const IWindow& l) {
-         mouse(l, QEvent::MouseButtonPress, 1, Qt::NoModifier);
-         mouse(l, QEvent::MouseMove, 3, Qt::NoModifier);
-         mouse(l, QEvent::MouseButtonRelease, 3, Qt::NoModifier);
-       },
+       [](const IBaseListBox& l) { TestInput::drag(l, centreOf(l, 1), centreOf(l, 3)); },
        ".XXX.."},
   };
   for (const SelectionStep& step : steps) {
@@ -191,11 +175,10 @@ TEST_F(ListBox, EnterKeysDoubleClicksAndMenuRequestsReachTheHandlers)
   key(list, Qt::Key_A);  // a character, no virtual key
   recorder.takeDown = true;
   key(list, Qt::Key_Down);  // taken: the list box does not move
-  mouse(list, QEvent::MouseButtonDblClick, 2, Qt::NoModifier);
+  TestInput::doubleClick(list, centreOf(list, 2));
   ioc::ListBoxWidget& widget = widgetOf(list);
   const QPoint at(10, 5);
-  QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget.viewport()->mapToGlobal(at));
-  QCoreApplication::sendEvent(widget.viewport(), &request);
+  TestInput::requestPopUpMenu(list, at);
 
   const QPoint inList = widget.viewport()->mapTo(&widget, at);
   const std::string menu =
@@ -304,7 +287,7 @@ TEST_F(ListBox, AWorkersItemsArriveInOrderBeforeItsNextCall)
     second = list.itemText(1);
     done = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return done.load(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done.load(); }));
   worker.join();
   EXPECT_EQ(seen, 500u);
   EXPECT_EQ(second, "one");

@@ -1,24 +1,24 @@
 // IMultiCellCanvas: columns and rows from their set sizes and the minimum
 // sizes of their windows, the extra space shared among the expandable ones,
 // spans, and what it refuses.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/ICanvas.hpp"
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IMultiCellCanvas.hpp"
 #include "ioc/IStaticText.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QWidget>
 
 namespace {
 
-class MultiCellCanvas : public UiTest {
+class MultiCellCanvas : public IocTest {
 protected:
   void resize(IWindow& window, int width, int height)
   {
-    ioc::WindowCore::of(window).widget->resize(width, height);
-    spinUntil([&] { return window.size() == ISize(width, height); });
+    TestInput::resize(window, QSize(width, height));
+    TestInput::waitUntil([&] { return window.size() == ISize(width, height); });
     QCoreApplication::processEvents();
   }
 

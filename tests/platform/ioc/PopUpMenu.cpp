@@ -1,28 +1,27 @@
 // IPopUpMenu and IResourceLibrary: a menu made from a registered template,
 // found in its owner's window family, showing where it is asked to, and
 // posting the chosen item's command to its owner.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/ICanvas.hpp"
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IPopUpMenu.hpp"
 #include "ioc/IResourceLibrary.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QMouseEvent>
 
 namespace {
 
 constexpr unsigned long kMenu = 3901;
 
-class PopUpMenu : public UiTest {
+class PopUpMenu : public IocTest {
 protected:
   void SetUp() override
   {
-    UiTest::SetUp();
+    IocTest::SetUp();
     IResourceLibrary::addMenu(kMenu, {
                                          {2014, "ｺﾋﾟｰ選択反転"},
                                          {2015, "削除指定反転", IMenuItemTemplate::textStyle,
@@ -90,20 +89,13 @@ TEST_F(PopUpMenu, ShowsAtThePointAskedForAndPostsTheChosenCommandToTheOwner)
 
   menu.show(IPoint(30, 250));  // 50 pixels below the owner's top edge
   QMenu& widget = menuWidget(menu);
-  ASSERT_TRUE(spinUntil([&] { return widget.isVisible(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return widget.isVisible(); }));
   QWidget* ownerWidget = ioc::WindowCore::of(owner).widget.data();
   EXPECT_EQ(widget.pos(), ownerWidget->mapToGlobal(QPoint(30, 50)));
 
-  QAction* copy = widget.actions()[0];
-  const QPoint at = widget.actionGeometry(copy).center();
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&widget, &release);
+  ASSERT_TRUE(TestInput::chooseMenuItem(widget, 2014));
   EXPECT_TRUE(commands.empty());  // posted: it arrives once the menu has gone
-  ASSERT_TRUE(spinUntil([&] { return !commands.empty(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return !commands.empty(); }));
   EXPECT_EQ(commands, (std::vector<std::pair<unsigned long, unsigned long>>{{2014, 2}}));
   EXPECT_FALSE(widget.isVisible());
 }

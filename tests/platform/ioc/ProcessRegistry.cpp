@@ -1,7 +1,7 @@
 // Objects that the program keeps until the process ends without holding a
 // pointer to them: under the leak-checking build, the exit of this test
 // program finds them reachable, so only real leaks are reported.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
@@ -21,7 +21,7 @@ public:
   void run() override {}
 };
 
-class Registry : public UiTest {};
+class Registry : public IocTest {};
 
 TEST_F(Registry, WindowsHandlersAndThreadsKeptToTheEndAreNoLeaks)
 {

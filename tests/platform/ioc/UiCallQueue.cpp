@@ -1,7 +1,7 @@
 // The road of window calls from worker threads: carried out on the
 // user-interface thread, in each thread's order, the caller waiting where
 // the call waits.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
@@ -27,7 +27,7 @@ std::ostream& operator<<(std::ostream& out, const Seen& seen)
   return out << "{" << seen.command << ", \"" << seen.info << "\", " << (seen.red ? "red" : "-") << "}";
 }
 
-class CrossThread : public UiTest {
+class CrossThread : public IocTest {
 protected:
   IFrameWindow frame{1001};
   IStaticText info{1017, &frame, &frame};
@@ -58,7 +58,7 @@ TEST_F(CrossThread, CallsOfOneWorkerArriveInTheirOrderWithTheNewestTextOfEachRun
     frame.postEvent(IWindow::command, 5);
     done = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return done && seen.size() == 5; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done && seen.size() == 5; }));
   worker.join();
 
   const std::vector<Seen> expected = {
@@ -89,7 +89,7 @@ TEST_F(CrossThread, SendEventFromAWorkerWaitsUntilTheCommandHasBeenHandledOnTheU
     handledBeforeReturn = handled;
     done = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return done.load(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done.load(); }));
   worker.join();
 
   EXPECT_TRUE(handledBeforeReturn);
@@ -112,7 +112,7 @@ TEST_F(CrossThread, PostedCommandsArriveInOrderAndThePosterDoesNotWait)
   std::thread b(poster, 20000);
   a.join();
   b.join();
-  ASSERT_TRUE(spinUntil([&] { return seen.size() == 2000; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return seen.size() == 2000; }));
 
   std::vector<unsigned long> fromA, fromB;
   for (unsigned long id : seen) (id < 20000 ? fromA : fromB).push_back(id);
@@ -132,7 +132,7 @@ TEST_F(CrossThread, AnEventPostedOnTheUiThreadWaitsForTheLoop)
 
   EXPECT_TRUE(frame.postEvent(IWindow::command, 7));
   EXPECT_EQ(handled, 0);
-  ASSERT_TRUE(spinUntil([&] { return handled == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return handled == 1; }));
 }
 
 TEST_F(CrossThread, AnEventPostedToAWindowDeletedMeanwhileIsDropped)
@@ -150,7 +150,7 @@ TEST_F(CrossThread, AnEventPostedToAWindowDeletedMeanwhileIsDropped)
   int frameHandled = 0;
   CommandRecorder frameRecorder([&](ICommandEvent&) { ++frameHandled; });
   frameRecorder.handleEventsFor(&frame);
-  ASSERT_TRUE(spinUntil([&] { return frameHandled == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return frameHandled == 1; }));
   EXPECT_EQ(handled, 0);
 }
 
@@ -184,7 +184,7 @@ TEST_F(CrossThread, WorkerCallsGoOnWhileACommandRunsANestedLoop)
     EXPECT_EQ(info.text(), "from inside");
     secondDone = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return firstDone && secondDone; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return firstDone && secondDone; }));
   first.join();
   second.join();
 }
@@ -196,7 +196,7 @@ TEST_F(CrossThread, ManyTextsFromAWorkerEndWithTheLastOne)
     for (int i = 0; i < 20000; ++i) info.setText(("ﾁｪｯｸ中:C:\\WORK\\" + std::to_string(i)).c_str());
     done = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return done && info.text() == "ﾁｪｯｸ中:C:\\WORK\\19999"; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done && info.text() == "ﾁｪｯｸ中:C:\\WORK\\19999"; }));
   worker.join();
 }
 
@@ -209,7 +209,7 @@ TEST_F(CrossThread, ATextSetOnTheUiThreadReplacesOneStillQueuedByAWorker)
   CommandRecorder recorder([&](ICommandEvent&) { ++marker; });
   recorder.handleEventsFor(&frame);
   frame.postEvent(IWindow::command, 1);
-  ASSERT_TRUE(spinUntil([&] { return marker == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return marker == 1; }));
   EXPECT_EQ(info.text(), "newer, from the user-interface thread");
 }
 

@@ -1,5 +1,5 @@
 // WindowGrab: a picture of a window in a PNG file.
-#include "UiTest.hpp"
+#include "IocTest.hpp"
 
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class Grab : public UiTest {};
+class Grab : public IocTest {};
 
 TEST_F(Grab, WritesThePictureOfAWindowFromAnyThread)
 {
@@ -30,7 +30,7 @@ TEST_F(Grab, WritesThePictureOfAWindowFromAnyThread)
     fromWorker = WindowGrab::toPng(info, infoPath.c_str());
     done = true;
   });
-  ASSERT_TRUE(spinUntil([&] { return done.load(); }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done.load(); }));
   worker.join();
   EXPECT_TRUE(fromWorker);
 

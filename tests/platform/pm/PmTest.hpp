@@ -1,8 +1,20 @@
-// The Presentation Manager call tests share the class library tests' set-up:
-// the application made once per process on the test's main thread, and a way
-// to let that thread work until something has happened.
+// What the Presentation Manager call tests share: the application made once
+// per process on the test's main thread (the user-interface thread), and a
+// test responder cleared before and after each test.
 #pragma once
 
-#include "../ioc/UiTest.hpp"
+#include "ioc/IApplication.hpp"
+#include "ioc/TestInput.hpp"
+#include "ioc/TestResponder.hpp"
 
-using PmTest = UiTest;
+#include <gtest/gtest.h>
+
+class PmTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    IApplication::current();
+    TestResponder::reset();
+  }
+  void TearDown() override { TestResponder::reset(); }
+};

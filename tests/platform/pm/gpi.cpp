@@ -7,8 +7,7 @@
 #include "ioc/IListBox.hpp"
 #include "ioc/IListBoxDrawItemEvent.hpp"
 #include "ioc/IListBoxDrawItemHandler.hpp"
-#include "ioc/ListBoxWidget.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/TestInput.hpp"
 #include "pm/pmgpi.hpp"
 
 #include <QFontMetrics>
@@ -46,10 +45,9 @@ protected:
     frame.show();
   }
 
-  ioc::ListBoxWidget& widget() { return *qobject_cast<ioc::ListBoxWidget*>(ioc::WindowCore::of(list).widget.data()); }
   // The item area as drawn now, and the item's row in it.
-  QImage picture() { return widget().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  QRect row() { return widget().itemGeometry(0); }
+  QImage picture() { return TestInput::grabItems(list); }
+  QRect row() { return TestInput::itemRect(list, 0); }
   QColor at(const QImage& image, int x, int yInRow) { return QColor(image.pixel(x, row().top() + yInRow)); }
 
   IFrameWindow frame{1001, nullptr, nullptr, IRectangle(0, 0, 300, 200)};
@@ -113,11 +111,11 @@ TEST_F(Gpi, DrawsTextAlignedOnItsBackgroundOnlyWhereItHasCharacters)
   }
   // "ABC" stands on yellow, the blanks around it do not, and the trailing
   // blanks end the text at the rectangle's right edge.
-  const int blank = QFontMetrics(widget().font()).horizontalAdvance(QLatin1Char(' '));
+  const int blank = QFontMetrics(TestInput::font(list)).horizontalAdvance(QLatin1Char(' '));
   EXPECT_EQ(lastYellow, 120 - 3 * blank - 1);
   EXPECT_GT(firstYellow, 120 - 9 * blank);
   EXPECT_GT(lastBlue, 150);
-  EXPECT_LT(lastBlue, 150 + 3 * QFontMetrics(widget().font()).horizontalAdvance(QLatin1Char('W')));
+  EXPECT_LT(lastBlue, 150 + 3 * QFontMetrics(TestInput::font(list)).horizontalAdvance(QLatin1Char('W')));
 }
 
 TEST_F(Gpi, ClearsTheRectangleFirstWhenAskedAndCutsAtItsEdges)

@@ -55,7 +55,7 @@ TEST_F(PostMsg, ACommitThreadsNoticeReachesTheCommandHandlerWithItsIdAndSource)
   EXPECT_TRUE(posted);
   EXPECT_EQ(result, static_cast<BOOL>(TRUE));
   EXPECT_TRUE(recorder.seen.empty());
-  ASSERT_TRUE(spinUntil([&] { return recorder.seen.size() == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return recorder.seen.size() == 1; }));
   EXPECT_EQ(recorder.seen[0], (Command{2018, CMDSRC_OTHER}));
 }
 
@@ -87,7 +87,7 @@ TEST_F(PostMsg, PostsFromOneThreadArriveInOrderBetweenItsOtherWindowCalls)
     }
   });
   worker.join();
-  ASSERT_TRUE(spinUntil([&] { return recorder.seen.size() == 3; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return recorder.seen.size() == 3; }));
   EXPECT_EQ(recorder.seen, (std::vector<Command>{{1, 0}, {2, 0}, {3, 0}}));
   EXPECT_EQ(textAtCommand, (std::vector<std::string>{"text 1", "text 2", "text 3"}));
 }

@@ -12,7 +12,7 @@ namespace {
 
 using R = IMessageBox::Response;
 
-class MessageBox : public PmTest {
+class WinMessageBoxTest : public PmTest {
 protected:
   void SetUp() override
   {
@@ -22,7 +22,7 @@ protected:
   IFrameWindow frame{1001};
 };
 
-TEST_F(MessageBox, StylesGiveTheirButtonsAndEachButtonItsAnswer)
+TEST_F(WinMessageBoxTest, StylesGiveTheirButtonsAndEachButtonItsAnswer)
 {
   struct Case {
     ULONG style;
@@ -56,7 +56,7 @@ TEST_F(MessageBox, StylesGiveTheirButtonsAndEachButtonItsAnswer)
   }
 }
 
-TEST_F(MessageBox, OwnerParentAndTitle)
+TEST_F(WinMessageBoxTest, OwnerParentAndTitle)
 {
   TestResponder::setMessageBoxAnswer([](const MessageBoxRecord&) { return R::ok; });
   // The diskette question: the main window is parent and owner.
@@ -78,7 +78,7 @@ TEST_F(MessageBox, OwnerParentAndTitle)
   EXPECT_EQ(log[2].title, "Mirelkan");
 }
 
-TEST_F(MessageBox, AWorkersBoxAnswersTheWorkerAndAnUnanswerableOneGivesMbidError)
+TEST_F(WinMessageBoxTest, AWorkersBoxAnswersTheWorkerAndAnUnanswerableOneGivesMbidError)
 {
   TestResponder::setMessageBoxAnswer([](const MessageBoxRecord& box) -> std::optional<R> {
     if (box.text == "leave open") return std::nullopt;
@@ -95,9 +95,9 @@ TEST_F(MessageBox, AWorkersBoxAnswersTheWorkerAndAnUnanswerableOneGivesMbidError
     orphaned = WinMessageBox(HWND_DESKTOP, owner->handle(), "leave open", nullptr, 0, MB_OK);
     ++done;
   });
-  ASSERT_TRUE(spinUntil([&] { return done == 1 && TestResponder::openMessageBoxCount() == 1; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done == 1 && TestResponder::openMessageBoxCount() == 1; }));
   delete owner;  // takes the open box with it
-  ASSERT_TRUE(spinUntil([&] { return done == 2; }));
+  ASSERT_TRUE(TestInput::waitUntil([&] { return done == 2; }));
   a.join();
   b.join();
   EXPECT_EQ(answered, MBID_YES);

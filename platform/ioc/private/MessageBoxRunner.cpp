@@ -1,9 +1,9 @@
-#include "ioc/MessageBoxRunner.hpp"
+#include "ioc/private/MessageBoxRunner.hpp"
 
-#include "ioc/ApplicationCore.hpp"
 #include "ioc/TestResponder.hpp"
-#include "ioc/UiCallQueue.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/ApplicationCore.hpp"
+#include "ioc/private/UiCallQueue.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QAbstractButton>
 #include <QMessageBox>

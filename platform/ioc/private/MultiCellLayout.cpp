@@ -1,4 +1,4 @@
-#include "ioc/MultiCellLayout.hpp"
+#include "ioc/private/MultiCellLayout.hpp"
 
 #include <QWidget>
 

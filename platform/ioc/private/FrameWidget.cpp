@@ -1,7 +1,7 @@
-#include "ioc/FrameWidget.hpp"
+#include "ioc/private/FrameWidget.hpp"
 
-#include "ioc/Messages.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/Messages.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QCloseEvent>
 

@@ -15,7 +15,7 @@
 // Enter and a double click notify the list box's handlers (LN_ENTER).
 #pragma once
 
-#include "ioc/ListBoxModel.hpp"
+#include "ioc/private/ListBoxModel.hpp"
 
 #include <QAbstractScrollArea>
 #include <QColor>

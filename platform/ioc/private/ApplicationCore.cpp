@@ -1,6 +1,6 @@
-#include "ioc/ApplicationCore.hpp"
+#include "ioc/private/ApplicationCore.hpp"
 
-#include "ioc/UiCallQueue.hpp"
+#include "ioc/private/UiCallQueue.hpp"
 
 #include <QApplication>
 

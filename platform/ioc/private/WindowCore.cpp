@@ -1,10 +1,10 @@
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include "ioc/IEvent.hpp"
 #include "ioc/IHandler.hpp"
 #include "ioc/IRectangle.hpp"
 #include "ioc/IWindow.hpp"
-#include "ioc/UiCallQueue.hpp"
+#include "ioc/private/UiCallQueue.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>

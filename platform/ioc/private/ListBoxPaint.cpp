@@ -1,11 +1,11 @@
 // The list box widget: drawing the items in view, and handing the
 // owner-drawn ones to the draw handlers.
-#include "ioc/ListBoxWidget.hpp"
+#include "ioc/private/ListBoxWidget.hpp"
 
-#include "ioc/ControlMessages.hpp"
 #include "ioc/IEvent.hpp"
-#include "ioc/PresSpace.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/ControlMessages.hpp"
+#include "ioc/private/PresSpace.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -7,10 +7,11 @@
 // user-interface thread.
 #pragma once
 
+#include "ioc/Forward.hpp"
 #include "ioc/IEventData.hpp"
 #include "ioc/IWindow.hpp"
 #include "ioc/IWindowHandle.hpp"
-#include "ioc/Messages.hpp"
+#include "ioc/private/Messages.hpp"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,10 +19,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class IEvent;
-class IHandler;
-class IRectangle;
 
 namespace ioc {
 

@@ -1,4 +1,4 @@
-#include "ioc/ListBoxModel.hpp"
+#include "ioc/private/ListBoxModel.hpp"
 
 namespace ioc {
 

@@ -1,4 +1,4 @@
-#include "ioc/ProcessRegistry.hpp"
+#include "ioc/private/ProcessRegistry.hpp"
 
 #include <mutex>
 #include <unordered_set>

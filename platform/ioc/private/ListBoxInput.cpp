@@ -1,10 +1,10 @@
 // The list box widget: what the mouse and the keys do.
-#include "ioc/ListBoxWidget.hpp"
+#include "ioc/private/ListBoxWidget.hpp"
 
-#include "ioc/ControlMessages.hpp"
 #include "ioc/IEvent.hpp"
-#include "ioc/KeyTranslation.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/ControlMessages.hpp"
+#include "ioc/private/KeyTranslation.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

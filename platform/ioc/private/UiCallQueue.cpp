@@ -1,6 +1,6 @@
-#include "ioc/UiCallQueue.hpp"
+#include "ioc/private/UiCallQueue.hpp"
 
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QObject>
 #include <QSocketNotifier>

@@ -1,5 +1,5 @@
 // The list box widget: its items, highlights, cursor and scroll bars.
-#include "ioc/ListBoxWidget.hpp"
+#include "ioc/private/ListBoxWidget.hpp"
 
 #include <QEvent>
 #include <QFontMetrics>

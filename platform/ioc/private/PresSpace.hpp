@@ -1,14 +1,14 @@
 // Internal to the class library: the presentation space behind an
 // IPresSpaceHandle, a QPainter on a window's drawing area for the time of
-// one draw event, with the few drawing operations the Presentation Manager
-// calls need.
+// one draw event, with the drawing operations behind IPresSpace.
 //
-// Coordinates are the window's: origin at the lower left corner of the
-// drawing area, y growing upwards; a rectangle includes its left and bottom
-// edges and excludes its right and top edges, as the Presentation Manager's
-// rectangles do. User-interface thread only.
+// Window coordinates are IPresSpace's: origin at the lower left corner of
+// the drawing area, y growing upwards; a rectangle includes its left and
+// bottom edges and excludes its right and top edges, as the Presentation
+// Manager's rectangles do. User-interface thread only.
 #pragma once
 
+#include "ioc/IPresSpace.hpp"
 #include "ioc/IPresSpaceHandle.hpp"
 
 #include <QColor>
@@ -21,9 +21,6 @@ namespace ioc {
 
 class PresSpace {
 public:
-  enum HorizontalAlignment { alignLeft, alignCenter, alignRight };
-  enum VerticalAlignment { alignTop, alignMiddle, alignBottom };
-
   // `height` is the height of the drawing area, in pixels. The space is
   // live, and its handle accepted, until it is destroyed.
   PresSpace(QPainter& painter, int height);
@@ -49,7 +46,7 @@ public:
   // full-width), so that the blanks that pad a column never paint over a
   // neighbouring column's text.
   void drawText(const QRect& area, const QString& text, const QColor& foreground, const QColor* background,
-                HorizontalAlignment horizontal, VerticalAlignment vertical);
+                IPresSpace::HorizontalAlignment horizontal, IPresSpace::VerticalAlignment vertical);
 
 private:
   QPainter& painter_;

@@ -1,7 +1,7 @@
-#include "ioc/KeyTranslation.hpp"
+#include "ioc/private/KeyTranslation.hpp"
 
-#include "ioc/ControlMessages.hpp"
 #include "ioc/IKeyboardEvent.hpp"
+#include "ioc/private/ControlMessages.hpp"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
-#include "ioc/MenuItems.hpp"
+#include "ioc/private/MenuItems.hpp"
 
-#include "ioc/ControlMessages.hpp"
-#include "ioc/Messages.hpp"
-#include "ioc/WindowCore.hpp"
+#include "ioc/private/ControlMessages.hpp"
+#include "ioc/private/Messages.hpp"
+#include "ioc/private/WindowCore.hpp"
 
 #include <QAction>
 #include <QMenu>

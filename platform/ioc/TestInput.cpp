@@ -1,0 +1,161 @@
+#include "ioc/TestInput.hpp"
+
+#include "ioc/IBaseListBox.hpp"
+#include "ioc/private/ListBoxWidget.hpp"
+#include "ioc/private/WindowCore.hpp"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+QWidget* widgetOf(const IWindow& window)
+{
+  return ioc::WindowCore::of(window).widget.data();
+}
+
+// The widget that takes the mouse: a scroll area's viewport, else the
+// window's own widget.
+QWidget* inputAreaOf(const IWindow& window)
+{
+  QWidget* widget = widgetOf(window);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) return area->viewport();
+  return widget;
+}
+
+ioc::ListBoxWidget* listWidgetOf(const IBaseListBox& list)
+{
+  return qobject_cast<ioc::ListBoxWidget*>(widgetOf(list));
+}
+
+QImage asRgb32(const QPixmap& picture)
+{
+  return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+void TestInput::click(const IWindow& window, const QPoint& at, Qt::KeyboardModifiers modifiers)
+{
+  QWidget* target = inputAreaOf(window);
+  if (target == nullptr) return;
+  QTest::mouseClick(target, Qt::LeftButton, modifiers, at);
+}
+
+void TestInput::doubleClick(const IWindow& window, const QPoint& at)
+{
+  QWidget* target = inputAreaOf(window);
+  if (target == nullptr) return;
+  QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void TestInput::drag(const IWindow& window, const QPoint& from, const QPoint& to)
+{
+  QWidget* target = inputAreaOf(window);
+  if (target == nullptr) return;
+  QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(target, to);
+  QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void TestInput::pressKey(const IWindow& window, int key, Qt::KeyboardModifiers modifiers)
+{
+  QWidget* target = widgetOf(window);
+  if (target == nullptr) return;
+  // QTest::keyClick would press the modifier keys first, each a key event
+  // of its own; here they are held already, as when the user keeps Ctrl
+  // down over several keys.
+  const char ascii = QTest::keyToAscii(static_cast<Qt::Key>(key));
+  const QString text = ascii != 0 ? QString(QChar::fromLatin1(ascii)) : QString();
+  QPointer<QWidget> alive(target);
+  QTest::simulateEvent(target, true, key, modifiers, text, false);
+  if (alive) QTest::simulateEvent(target, false, key, modifiers, text, false);
+}
+
+void TestInput::requestPopUpMenu(const IWindow& window, const QPoint& at)
+{
+  QWidget* target = inputAreaOf(window);
+  if (target == nullptr) return;
+  // QtTest has no menu request of its own; the mouse's menu button sends
+  // this event.
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+  QCoreApplication::sendEvent(target, &request);
+}
+
+QMenu* TestInput::shownPopUpMenu()
+{
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+bool TestInput::chooseMenuItem(QMenu& menu, unsigned long id)
+{
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator() || action->data().toULongLong() != id) continue;
+    QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(action).center());
+    return true;
+  }
+  return false;
+}
+
+void TestInput::resize(const IWindow& window, const QSize& size)
+{
+  if (QWidget* widget = widgetOf(window)) widget->resize(size);
+}
+
+QImage TestInput::grab(const IWindow& window)
+{
+  QWidget* widget = widgetOf(window);
+  return widget != nullptr ? asRgb32(widget->grab()) : QImage();
+}
+
+QFont TestInput::font(const IWindow& window)
+{
+  QWidget* widget = widgetOf(window);
+  return widget != nullptr ? widget->font() : QFont();
+}
+
+QRect TestInput::itemRect(const IBaseListBox& list, unsigned long index)
+{
+  ioc::ListBoxWidget* widget = listWidgetOf(list);
+  return widget != nullptr ? widget->itemGeometry(index) : QRect();
+}
+
+QImage TestInput::grabItems(const IBaseListBox& list)
+{
+  ioc::ListBoxWidget* widget = listWidgetOf(list);
+  return widget != nullptr ? asRgb32(widget->viewport()->grab()) : QImage();
+}
+
+unsigned long TestInput::topIndex(const IBaseListBox& list)
+{
+  ioc::ListBoxWidget* widget = listWidgetOf(list);
+  return widget != nullptr ? static_cast<unsigned long>(widget->topIndex()) : 0;
+}
+
+void TestInput::setTopIndex(const IBaseListBox& list, unsigned long index)
+{
+  if (ioc::ListBoxWidget* widget = listWidgetOf(list)) widget->setTopIndex(index);
+}
+
+bool TestInput::waitUntil(const std::function<bool()>& done)
+{
+  return QTest::qWaitFor(done, 10000);
+}
+
+void TestInput::waitFor(int milliseconds)
+{
+  QTest::qWait(milliseconds);
+}
+
+void TestInput::runUntil(const std::function<bool()>& done)
+{
+  while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
