@@ -3,4 +3,8 @@
 void registerResources()
 {
   registerMenus();
+  registerAccelerators();
+  registerStrings();
+  registerBitmaps();
+  registerIcons();
 }

@@ -9,3 +9,7 @@ void registerResources();
 
 // The parts, one per kind of resource.
 void registerMenus();
+void registerAccelerators();
+void registerStrings();
+void registerBitmaps();
+void registerIcons();  // the icon and the pointer made of it

@@ -1,12 +1,20 @@
-// IResourceLibrary: the program's resources (menu templates), by numeric id.
+// IResourceLibrary: the program's resources by numeric id: menu templates,
+// string tables, accelerator tables, bitmaps, icons and pointers.
 //
 // The class library cannot reach the program's resource folder, so the
 // program fills the library at its start, before it makes its first window,
 // through one explicit registration call of its resources; tests make the
 // same call. Any thread; a registration replaces an earlier one of the
-// same id.
+// same kind and id. Each kind has ids of its own: icon 1001, pointer 1001
+// and accelerator table 1001 are three resources.
+//
+// The templates are plain data, free of any windowing type: the windows
+// that use them turn them into what the screen needs.
 #pragma once
 
+#include "ioc/IString.hpp"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +37,8 @@ struct IMenuItemTemplate {
   {
   }
 
+  bool operator==(const IMenuItemTemplate&) const = default;
+
   unsigned long id = 0;
   // UTF-8. A tilde marks the following letter as the mnemonic; a tab
   // separates the label from the accelerator hint shown at its right.
@@ -38,11 +48,80 @@ struct IMenuItemTemplate {
   std::vector<IMenuItemTemplate> items;  // those of a submenu
 };
 
+// One entry of an accelerator table: a key with its shift states, and the
+// command (WM_COMMAND) that the key delivers to the window that owns the
+// table. The flag bits are the Presentation Manager's AF_ values.
+//
+// With charFlag the key is the character that the keystroke produces, so a
+// letter matches in one case only: a table that wants Ctrl+A with and
+// without Shift names 'A' and 'a'. With virtualKeyFlag the key is a VK_
+// code, with scanCodeFlag a hardware scan code.
+struct IAcceleratorEntry {
+  static constexpr unsigned short charFlag = 0x0001;        // AF_CHAR
+  static constexpr unsigned short virtualKeyFlag = 0x0002;  // AF_VIRTUALKEY
+  static constexpr unsigned short scanCodeFlag = 0x0004;    // AF_SCANCODE
+  static constexpr unsigned short shiftFlag = 0x0008;       // AF_SHIFT
+  static constexpr unsigned short controlFlag = 0x0010;     // AF_CONTROL
+  static constexpr unsigned short altFlag = 0x0020;         // AF_ALT
+
+  bool operator==(const IAcceleratorEntry&) const = default;
+
+  unsigned short flags = 0;
+  unsigned short key = 0;
+  unsigned long command = 0;
+};
+
+// A picture: a bitmap, an icon, or the image of a pointer. Pixels are
+// 0xAARRGGBB, row by row from the top and left to right in each row; an
+// alpha of 0 is transparent. The library holds every registered picture with
+// exactly width * height pixels: a registration with fewer gets transparent
+// ones added at the end, one with more loses the surplus.
+struct IBitmapTemplate {
+  bool operator==(const IBitmapTemplate&) const = default;
+
+  unsigned long width = 0;
+  unsigned long height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+// A mouse pointer: its picture and its hot spot, the pixel that points,
+// counted from the picture's top left corner. The library keeps the hot
+// spot inside the picture (a registration beyond it is moved onto its
+// last column or row).
+struct IPointerTemplate {
+  bool operator==(const IPointerTemplate&) const = default;
+
+  IBitmapTemplate image;
+  unsigned long hotSpotX = 0;
+  unsigned long hotSpotY = 0;
+};
+
 class IResourceLibrary {
 public:
   static void addMenu(unsigned long id, std::vector<IMenuItemTemplate> items);
   // The items of menu `id`; none when no menu of that id was registered.
   static std::optional<std::vector<IMenuItemTemplate>> menu(unsigned long id);
+
+  // One string of the string tables, UTF-8.
+  static void addString(unsigned long id, std::string text);
+  // The text of string `id`; the empty string when no string of that id was
+  // registered, so that a caller shows nothing rather than fails.
+  static IString loadString(unsigned long id);
+
+  static void addAcceleratorTable(unsigned long id, std::vector<IAcceleratorEntry> entries);
+  // The entries of accelerator table `id` in their registered order (the
+  // first entry that matches a key wins); none when no table of that id was
+  // registered.
+  static std::optional<std::vector<IAcceleratorEntry>> acceleratorTable(unsigned long id);
+
+  static void addBitmap(unsigned long id, IBitmapTemplate bitmap);
+  static std::optional<IBitmapTemplate> bitmap(unsigned long id);
+
+  static void addIcon(unsigned long id, IBitmapTemplate icon);
+  static std::optional<IBitmapTemplate> icon(unsigned long id);
+
+  static void addPointer(unsigned long id, IPointerTemplate pointer);
+  static std::optional<IPointerTemplate> pointer(unsigned long id);
 
   IResourceLibrary() = delete;
 };

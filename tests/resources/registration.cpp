@@ -1,0 +1,54 @@
+// registerResources: a second call leaves every resource as the first made it.
+#include "resources/ids.hpp"
+#include "resources/resources.hpp"
+
+#include "ioc/IResourceLibrary.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Snapshot {
+  bool operator==(const Snapshot&) const = default;
+
+  std::optional<std::vector<IMenuItemTemplate>> menuBar;
+  std::optional<std::vector<IMenuItemTemplate>> popUp;
+  std::optional<std::vector<IAcceleratorEntry>> accelerators;
+  std::vector<IString> strings;
+  std::vector<std::optional<IBitmapTemplate>> bitmaps;
+  std::optional<IBitmapTemplate> icon;
+  std::optional<IPointerTemplate> pointer;
+};
+
+Snapshot snapshot()
+{
+  Snapshot now;
+  now.menuBar = IResourceLibrary::menu(menuMainBar);
+  now.popUp = IResourceLibrary::menu(menuListPopUp);
+  now.accelerators = IResourceLibrary::acceleratorTable(acceleratorMain);
+  for (unsigned long id : {2100ul, 2107ul, 2108ul, 7001ul, 7002ul, 7003ul, 7004ul, 7017ul, 12001ul, 12002ul, 12003ul,
+                           12004ul, 12017ul})
+    now.strings.push_back(IResourceLibrary::loadString(id));
+  for (unsigned long id = bitmapFloppy; id <= bitmapCancel; ++id) now.bitmaps.push_back(IResourceLibrary::bitmap(id));
+  now.icon = IResourceLibrary::icon(iconMain);
+  now.pointer = IResourceLibrary::pointer(pointerMain);
+  return now;
+}
+
+TEST(Registration, ASecondCallChangesNothing)
+{
+  registerResources();
+  const Snapshot first = snapshot();
+  ASSERT_TRUE(first.menuBar && first.popUp && first.accelerators && first.icon && first.pointer);
+  for (const IString& text : first.strings) EXPECT_FALSE(text.empty());
+  for (const auto& bitmap : first.bitmaps) EXPECT_TRUE(bitmap);
+
+  registerResources();
+  EXPECT_EQ(snapshot(), first);
+}
+
+}  // namespace
