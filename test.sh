@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build, then the asan and the
-# tsan builds, then the fuzz targets for a few seconds each, all through ctest.
+# Sets up, builds and runs every test: the format check, the normal build, then
+# the asan and the tsan builds, then the fuzz targets for a few seconds each, all
+# through ctest.
 set -uo pipefail
 cd "$(dirname "$0")"
 scripts/setup || exit 1
@@ -12,6 +13,13 @@ export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 jobs=$(nproc)
 
 failed=()
+
+# The sources keep the style of .clang-format; a line out of style fails the run.
+echo "=== format check"
+if ! git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format --dry-run --Werror; then
+  echo "format check: run clang-format -i on the files above"
+  failed+=("format")
+fi
 for kind in normal asan tsan; do
   dir=build; [ "$kind" = normal ] || dir=build-$kind
   echo "=== $kind build"

@@ -19,11 +19,11 @@
 
 // One held attribute, a node of a singly linked list in the order of reading.
 struct _HoldFEA {
-  BYTE fEA;          // the flag byte as the enumeration reports it; written back unchanged
-  BYTE cbName;       // bytes of the name, without its zero
-  USHORT cbValue;    // bytes of the value
-  char* szName;      // cbName + 1 bytes, zero-terminated
-  char* aValue;      // cbValue bytes, type word first
+  BYTE fEA;        // the flag byte as the enumeration reports it; written back unchanged
+  BYTE cbName;     // bytes of the name, without its zero
+  USHORT cbValue;  // bytes of the value
+  char* szName;    // cbName + 1 bytes, zero-terminated
+  char* aValue;    // cbValue bytes, type word first
   _HoldFEA* next;
 };
 
@@ -113,8 +113,8 @@ public:
   // exhausted.
   static char* EAValueString(const char* value, unsigned long length);
 
-  IString longName;              // the ".LONGNAME" text, valid while hasLongName is set
-  _HoldFEA* pHoldFEA = nullptr;  // first held attribute
+  IString longName;                 // the ".LONGNAME" text, valid while hasLongName is set
+  _HoldFEA* pHoldFEA = nullptr;     // first held attribute
   _DeleteList* pDelList = nullptr;  // names to remove from a target; nothing adds to it here
   ULONG hasLongName = 0;
 

@@ -35,10 +35,19 @@ USHORT wordAt(const char* value, unsigned long at)
   return static_cast<USHORT>(bytes[at] | (bytes[at + 1] << 8));
 }
 
-void putULong(char* at, ULONG value) { std::memcpy(at, &value, sizeof value); }
-void putUShort(char* at, USHORT value) { std::memcpy(at, &value, sizeof value); }
+void putULong(char* at, ULONG value)
+{
+  std::memcpy(at, &value, sizeof value);
+}
+void putUShort(char* at, USHORT value)
+{
+  std::memcpy(at, &value, sizeof value);
+}
 
-USHORT formatOf(unsigned long type) { return ConvTable[FileEA::LookupEAType(type)].format; }
+USHORT formatOf(unsigned long type)
+{
+  return ConvTable[FileEA::LookupEAType(type)].format;
+}
 
 void releaseHeld(_HoldFEA* held)
 {
@@ -68,9 +77,15 @@ IString textOf(const char* value, unsigned long from, unsigned long limit)
 
 }  // namespace
 
-FileEA::FileEA(const char* path) { QueryEAs(path); }
+FileEA::FileEA(const char* path)
+{
+  QueryEAs(path);
+}
 
-FileEA::~FileEA() { Free_FEAList(pHoldFEA, pDelList); }
+FileEA::~FileEA()
+{
+  Free_FEAList(pHoldFEA, pDelList);
+}
 
 void FileEA::releaseHeldList()
 {
@@ -104,8 +119,8 @@ int FileEA::QueryEAs(const char* path)
 FileEA::Reading FileEA::readEntry(const char* path, ULONG number, char* buffer, _HoldFEA*& last)
 {
   ULONG count = 1;
-  APIRET rc = DosEnumAttribute(ENUMEA_REFTYPE_PATH, path, number, buffer, kEnumBufferSize, &count,
-                               ENUMEA_LEVEL_NO_VALUE);
+  APIRET rc =
+      DosEnumAttribute(ENUMEA_REFTYPE_PATH, path, number, buffer, kEnumBufferSize, &count, ENUMEA_LEVEL_NO_VALUE);
   if (rc != NO_ERROR || count != 1) return Reading::ended;
   const DENA2* found = reinterpret_cast<const DENA2*>(buffer);
   BYTE flag = found->fEA;
@@ -217,14 +232,12 @@ int FileEA::CheckEAIntegrity(const char* value, unsigned long length)
   if (value == nullptr || length < 2) return 0;
   USHORT type = wordAt(value, 0);
   switch (formatOf(type)) {
-  case fmtLengthPreceded:
-    return length >= 4 && length == wordAt(value, 2) + 4ul ? 1 : 0;
+  case fmtLengthPreceded: return length >= 4 && length == wordAt(value, 2) + 4ul ? 1 : 0;
   case fmtMultiValue:
     if (type == EAT_MVST) return 1;
     if (length < 6) return 0;
     return MultiTypeIndex(value, wordAt(value, 4), length) == value + length ? 1 : 0;
-  default:
-    return 0;
+  default: return 0;
   }
 }
 
@@ -277,7 +290,10 @@ const char* FileEA::MultiTypeIndex(const char* value, unsigned long count, unsig
   return value + at;
 }
 
-USHORT FileEA::CurEAType(const _HoldFEA* held) { return GetUSHORT(held, 0); }
+USHORT FileEA::CurEAType(const _HoldFEA* held)
+{
+  return GetUSHORT(held, 0);
+}
 
 USHORT FileEA::GetUSHORT(const _HoldFEA* held, unsigned long n)
 {
@@ -334,9 +350,7 @@ char* FileEA::EAValueString(const char* value, unsigned long length)
   case 0xFFFC:
   case 0xFFEF:
   case 0xFFEE:
-  case EAT_ASN1:
-    text = textOf(value, 2, length - 2);
-    break;
+  case EAT_ASN1: text = textOf(value, 2, length - 2); break;
   case EAT_ASCII:
   case EAT_METAFILE:
     text = length >= 4 ? textOf(value, 4, std::min<unsigned long>(wordAt(value, 2), length - 4)) : IString();

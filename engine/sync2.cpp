@@ -38,7 +38,10 @@ constexpr std::size_t kNumberWidth = 13;
 
 YSyncChain::YSyncChain(const IString& exceptions) : exceptList(exceptions) {}
 
-YSyncChain::~YSyncChain() { freeEntries(); }
+YSyncChain::~YSyncChain()
+{
+  freeEntries();
+}
 
 void YSyncChain::freeEntries() noexcept
 {
@@ -94,10 +97,22 @@ IString YSyncChain::QueryWhy() const
   return IString(reasonMark(cursor->why)) + stateText(cursor->state);
 }
 
-int YSyncChain::IsSelected() const noexcept { return cursor && cursor->state == stSelected; }
-int YSyncChain::IsDeleted() const noexcept { return cursor && cursor->state == stDelete; }
-int YSyncChain::wasCopied() const noexcept { return cursor && cursor->state == stCopied; }
-int YSyncChain::wasDeleted() const noexcept { return cursor && cursor->state == stDeleted; }
+int YSyncChain::IsSelected() const noexcept
+{
+  return cursor && cursor->state == stSelected;
+}
+int YSyncChain::IsDeleted() const noexcept
+{
+  return cursor && cursor->state == stDelete;
+}
+int YSyncChain::wasCopied() const noexcept
+{
+  return cursor && cursor->state == stCopied;
+}
+int YSyncChain::wasDeleted() const noexcept
+{
+  return cursor && cursor->state == stDeleted;
+}
 
 void YSyncChain::SwSelect()
 {

@@ -42,8 +42,8 @@ bool isSameVersion(const FILEFINDBUF3& now, const FILEFINDBUF3& seen) noexcept
   const FDATE& b = seen.fdateLastWrite;
   const FTIME& x = now.ftimeLastWrite;
   const FTIME& y = seen.ftimeLastWrite;
-  return a.year == b.year && a.month == b.month && a.day == b.day && x.hours == y.hours &&
-         x.minutes == y.minutes && x.twosecs == y.twosecs && now.cbFile == seen.cbFile;
+  return a.year == b.year && a.month == b.month && a.day == b.day && x.hours == y.hours && x.minutes == y.minutes &&
+         x.twosecs == y.twosecs && now.cbFile == seen.cbFile;
 }
 
 // A partner file that appeared or changed since the scan is the user's newer
@@ -99,7 +99,8 @@ IString progressText(Wide done, Wide total, Wide remaining)
   const Wide percent = total == 0 ? 100 : done * 100 / total;
   char number[8];
   std::snprintf(number, sizeof number, "% 3ld", static_cast<long>(percent));
-  return IString("ｺﾐｯﾄ中 ") + number + "％終了：残りバイト数[" + YSyncChain::addComma(clampTo<ULONGLONG>(remaining)) + "]";
+  return IString("ｺﾐｯﾄ中 ") + number + "％終了：残りバイト数[" + YSyncChain::addComma(clampTo<ULONGLONG>(remaining)) +
+         "]";
 }
 
 }  // namespace
@@ -176,8 +177,8 @@ void YSyncChain::writePairControlFile()
     report = rc != NO_ERROR;
   }
   if (!report) return;
-  const IString message = IString("ﾍﾟｱ･ｺﾝﾄﾛｰﾙ･ﾌｧｲﾙ\n") + path + " が\nオープンできませんでした。\nrc = " +
-                          IString(static_cast<long>(rc));
+  const IString message =
+      IString("ﾍﾟｱ･ｺﾝﾄﾛｰﾙ･ﾌｧｲﾙ\n") + path + " が\nオープンできませんでした。\nrc = " + IString(static_cast<long>(rc));
   IMessageBox box(frame);
   box.show(message, IMessageBox::errorIcon | IMessageBox::okButton | IMessageBox::applicationModal);
 }

@@ -60,6 +60,12 @@ bool directoryExists(const IString& directory)
   return lookUpExactly(spec, lastComponent(spec.view()), kDirectoryMask, record) == NO_ERROR;
 }
 
-bool isBareDrive(const IString& path) noexcept { return path.length() == 2 && path.charAt(2) == ':'; }
+bool isBareDrive(const IString& path) noexcept
+{
+  return path.length() == 2 && path.charAt(2) == ':';
+}
 
-IString asDirectory(const IString& path) { return isBareDrive(path) ? path + '\\' : path; }
+IString asDirectory(const IString& path)
+{
+  return isBareDrive(path) ? path + '\\' : path;
+}

@@ -64,7 +64,8 @@ void YSyncChain::updateInfo()
     info->setColor(IStaticText::foreground, IColor(127, 0, 0));
     return;
   }
-  const IString text = IString("ｺﾋﾟｰできます。ｺﾋﾟｰ中に最大 ") + addComma(static_cast<ULONGLONG>(peak)) + " バイト増加します";
+  const IString text =
+      IString("ｺﾋﾟｰできます。ｺﾋﾟｰ中に最大 ") + addComma(static_cast<ULONGLONG>(peak)) + " バイト増加します";
   info->setText(text);
   info->setColor(IStaticText::foreground, IColor(0, 0, 127));
 }

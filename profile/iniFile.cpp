@@ -14,7 +14,8 @@ namespace {
 // buffer holds beside its terminating zero.
 constexpr std::size_t kPieceBytes = 255;
 
-bool isSeparator(char byte) noexcept {
+bool isSeparator(char byte) noexcept
+{
   switch (byte) {
   case ' ':
   case '\t':
@@ -22,29 +23,26 @@ bool isSeparator(char byte) noexcept {
   case '\v':
   case '\f':
   case '\r':
-  case '=':
-    return true;
-  default:
-    return false;
+  case '=': return true;
+  default: return false;
   }
 }
 
 // The next word of `text` at or behind `index`; empty when there is none.
-std::string_view nextWord(std::string_view text, std::size_t& index) {
-  while (index < text.size() && isSeparator(text[index]))
-    ++index;
+std::string_view nextWord(std::string_view text, std::size_t& index)
+{
+  while (index < text.size() && isSeparator(text[index])) ++index;
   const std::size_t start = index;
-  while (index < text.size() && !isSeparator(text[index]))
-    ++index;
+  while (index < text.size() && !isSeparator(text[index])) ++index;
   return text.substr(start, index - start);
 }
 
-IniLine* lineOfPiece(std::string_view piece) {
+IniLine* lineOfPiece(std::string_view piece)
+{
   // The piece went through a zero-terminated line buffer: a zero byte ends
   // what is seen of it.
   const std::size_t zero = piece.find('\0');
-  if (zero != std::string_view::npos)
-    piece = piece.substr(0, zero);
+  if (zero != std::string_view::npos) piece = piece.substr(0, zero);
   std::size_t index = 0;
   const std::string_view key = nextWord(piece, index);
   const std::string_view value = nextWord(piece, index);
@@ -54,62 +52,68 @@ IniLine* lineOfPiece(std::string_view piece) {
 // Cuts the file's bytes into pieces as a text-mode read with a 256-byte line
 // buffer does: a carriage return before a line feed is part of the line end,
 // and a piece ends behind a line feed or after 255 bytes.
-IniLine* linesOfContent(std::string_view content) {
+IniLine* linesOfContent(std::string_view content)
+{
   IniLine* first = nullptr;
   IniLine** tail = &first;
   std::string piece;
   piece.reserve(kPieceBytes);
   for (std::size_t index = 0; index < content.size(); ++index) {
     const char byte = content[index];
-    if (byte == '\r' && index + 1 < content.size() && content[index + 1] == '\n')
-      continue;
+    if (byte == '\r' && index + 1 < content.size() && content[index + 1] == '\n') continue;
     piece += byte;
-    if (byte != '\n' && piece.size() < kPieceBytes)
-      continue;
+    if (byte != '\n' && piece.size() < kPieceBytes) continue;
     *tail = lineOfPiece(piece);
     tail = &(*tail)->next;
     piece.clear();
   }
-  if (!piece.empty())
-    *tail = lineOfPiece(piece);
+  if (!piece.empty()) *tail = lineOfPiece(piece);
   return first;
 }
 
-bool startsSection(const IniLine& line) { return line.key->charAt(1) == '['; }
+bool startsSection(const IniLine& line)
+{
+  return line.key->charAt(1) == '[';
+}
 
-bool isHeaderOf(const IniLine& line, const IString& header) {
+bool isHeaderOf(const IniLine& line, const IString& header)
+{
   return *line.key == header && line.value->empty();
 }
 
-IString headerOf(const IString& section) { return "[" + section + "]"; }
+IString headerOf(const IString& section)
+{
+  return "[" + section + "]";
+}
 
 // What a C string output call writes of a text: the bytes before its first zero.
-std::string_view cText(const IString& text) { return std::string_view(text.c_str()); }
+std::string_view cText(const IString& text)
+{
+  return std::string_view(text.c_str());
+}
 
 // The running executable's path in drive form, fetched as the platform gives
 // it, into a buffer of 261 bytes; empty when it cannot be had (a path too
 // long for the buffer included), which leaves the program without a profile.
-IString runningModulePath() {
+IString runningModulePath()
+{
   PTIB thread = nullptr;
   PPIB process = nullptr;
-  if (DosGetInfoBlocks(&thread, &process) != NO_ERROR || process == nullptr)
-    return IString();
+  if (DosGetInfoBlocks(&thread, &process) != NO_ERROR || process == nullptr) return IString();
   char buffer[261];
-  if (DosQueryModuleName(process->pib_hmte, sizeof buffer, buffer) != NO_ERROR)
-    return IString();
+  if (DosQueryModuleName(process->pib_hmte, sizeof buffer, buffer) != NO_ERROR) return IString();
   return IString(buffer);
 }
 
 // The file's bytes; false when it cannot be opened. A read that fails half
 // way keeps what came before.
-bool readWhole(const IString& path, std::string& content) {
+bool readWhole(const IString& path, std::string& content)
+{
   std::FILE* file = dos_fopen(path, "r");
-  if (file == nullptr)
-    return false;
+  if (file == nullptr) return false;
   char buffer[4096];
   std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    content.append(buffer, got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, got);
   std::fclose(file);
   return true;
 }
@@ -117,36 +121,39 @@ bool readWhole(const IString& path, std::string& content) {
 // Replaces the file in one step. A file that cannot be replaced (read-only,
 // in a directory or on a medium that is, a full disk) stays as it was; a
 // replacement that is not committed leaves nothing behind.
-void replaceWhole(const IString& path, const std::string& content) {
+void replaceWhole(const IString& path, const std::string& content)
+{
   DosFileReplacement replacement;
-  if (replacement.open(path) != NO_ERROR)
-    return;
-  if (std::fwrite(content.data(), 1, content.size(), replacement.stream()) != content.size())
-    return;
+  if (replacement.open(path) != NO_ERROR) return;
+  if (std::fwrite(content.data(), 1, content.size(), replacement.stream()) != content.size()) return;
   replacement.commit();
 }
 
 }  // namespace
 
-IString profilePathForModule(const IString& modulePath) {
+IString profilePathForModule(const IString& modulePath)
+{
   const std::string_view path = modulePath.view();
-  if (path.empty())
-    return IString();
+  if (path.empty()) return IString();
   const std::size_t separator = path.find_last_of("\\/:");
   const std::size_t nameStart = separator == std::string_view::npos ? 0 : separator + 1;
   std::size_t nameEnd = path.find_last_of('.');
-  if (nameEnd == std::string_view::npos || nameEnd <= nameStart)
-    nameEnd = path.size();
+  if (nameEnd == std::string_view::npos || nameEnd <= nameStart) nameEnd = path.size();
   return IString(path.substr(0, nameEnd)) + ".INI";
 }
 
-iniFile::iniFile() : fileName(profilePathForModule(runningModulePath())) {
+iniFile::iniFile() : fileName(profilePathForModule(runningModulePath()))
+{
   read();
 }
 
-iniFile::iniFile(const IString& profilePath) : fileName(profilePath) { read(); }
+iniFile::iniFile(const IString& profilePath) : fileName(profilePath)
+{
+  read();
+}
 
-iniFile::~iniFile() {
+iniFile::~iniFile()
+{
   while (lines != nullptr) {
     IniLine* next = lines->next;
     delete lines;
@@ -154,14 +161,15 @@ iniFile::~iniFile() {
   }
 }
 
-void iniFile::read() {
+void iniFile::read()
+{
   std::string content;
-  if (fileName.empty() || !readWhole(fileName, content))
-    return;
+  if (fileName.empty() || !readWhole(fileName, content)) return;
   lines = linesOfContent(content);
 }
 
-int iniFile::returnValue(IString section, IString key, IString* value) {
+int iniFile::returnValue(IString section, IString key, IString* value)
+{
   const IString header = headerOf(section);
   bool inside = section.empty();
   for (const IniLine* line = lines; line != nullptr; line = line->next) {
@@ -177,13 +185,15 @@ int iniFile::returnValue(IString section, IString key, IString* value) {
   return 0;
 }
 
-int iniFile::isYes(IString section, IString key) {
+int iniFile::isYes(IString section, IString key)
+{
   IString value;
   returnValue(section, key, &value);
   return value == "YES" ? 1 : 0;
 }
 
-int iniFile::update(IString section, IString key, IString value) {
+int iniFile::update(IString section, IString key, IString value)
+{
   dirty = 1;
   const IString header = headerOf(section);
   bool inside = section.empty();
@@ -193,8 +203,7 @@ int iniFile::update(IString section, IString key, IString value) {
       inside = true;
       continue;
     }
-    if (!inside)
-      continue;
+    if (!inside) continue;
     if (startsSection(*line)) {
       IniLine* added = new IniLine(key, value);
       added->next = line;
@@ -215,7 +224,8 @@ int iniFile::update(IString section, IString key, IString value) {
   return 0;
 }
 
-IString iniFile::text() const {
+IString iniFile::text() const
+{
   std::string text;
   for (const IniLine* line = lines; line != nullptr; line = line->next) {
     text += cText(*line->key);
@@ -228,12 +238,11 @@ IString iniFile::text() const {
   return IString(std::move(text));
 }
 
-int iniFile::saveNow() {
-  if (dirty == 0)
-    return 0;
+int iniFile::saveNow()
+{
+  if (dirty == 0) return 0;
   // Failure is not reported: the values changed in this run are lost and the
   // file on disk stays as it was.
-  if (!fileName.empty())
-    replaceWhole(fileName, text().stdString());
+  if (!fileName.empty()) replaceWhole(fileName, text().stdString());
   return 1;
 }

@@ -33,9 +33,10 @@ struct IniLine {
   IString* key;
   IString* value;
 
-  IniLine(const IString& lineKey, const IString& lineValue)
-      : key(new IString(lineKey)), value(new IString(lineValue)) {}
-  ~IniLine() {
+  IniLine(const IString& lineKey, const IString& lineValue) : key(new IString(lineKey)), value(new IString(lineValue))
+  {}
+  ~IniLine()
+  {
     delete key;
     delete value;
   }
@@ -80,8 +81,8 @@ public:
   // medium, a full disk) it stays as it was and nothing is reported.
   int saveNow();
 
-  IString fileName;  // where the profile is read from and written to
-  unsigned char dirty = 0;  // set by every update, never cleared
+  IString fileName;          // where the profile is read from and written to
+  unsigned char dirty = 0;   // set by every update, never cleared
   IniLine* lines = nullptr;  // the lines in file order
 
 private:

@@ -19,8 +19,8 @@ std::vector<IAcceleratorEntry> mainTable()
   };
   // There is none for "no sorting" (2019).
   static constexpr Key keys[] = {
-      {'A', cmdFloppy},   {'S', cmdExtract},  {'C', cmdCommit},   {'D', cmdSelectDirs}, {'H', cmdHelpKey},
-      {'X', cmdExit},     {'Z', cmdAbout},    {'N', cmdSortName}, {'B', cmdSortExt},    {'M', cmdSortSize},
+      {'A', cmdFloppy},    {'S', cmdExtract}, {'C', cmdCommit},   {'D', cmdSelectDirs}, {'H', cmdHelpKey},
+      {'X', cmdExit},      {'Z', cmdAbout},   {'N', cmdSortName}, {'B', cmdSortExt},    {'M', cmdSortSize},
       {'L', cmdShowBytes}, {'O', cmdOptions}, {'Q', cmdCancel},
   };
   constexpr unsigned short flags = IAcceleratorEntry::charFlag | IAcceleratorEntry::controlFlag;

@@ -48,8 +48,7 @@ std::vector<Item> mainBar()
               {
                   {cmdShowBytes, "ﾌｧｲﾙｻｲｽﾞを表示\tCtrl+~L"},
                   {cmdOptions, "オプション...\tCtrl+~O"},
-                  {sysCmdHelpExtended, "ヘルプ\u3000\u3000\u3000\tCtrl+~H",
-                   Item::textStyle | Item::systemCommandStyle},
+                  {sysCmdHelpExtended, "ヘルプ\u3000\u3000\u3000\tCtrl+~H", Item::textStyle | Item::systemCommandStyle},
                   {cmdAbout, "Mirelkanについて\tCtrl+~Z"},
               }),
   };

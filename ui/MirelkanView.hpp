@@ -29,7 +29,7 @@ public:
   // On the scan thread: the list scans `dir` against `other`.
   void make_chain(IString dir, IString other);
 
-  MirelkanCanvas* list = nullptr;     // id 1000, also the side's chain
-  IStaticText* infoText = nullptr;    // id 1017, attached to the chain
-  IStaticText* titleText = nullptr;   // id 1018
+  MirelkanCanvas* list = nullptr;    // id 1000, also the side's chain
+  IStaticText* infoText = nullptr;   // id 1017, attached to the chain
+  IStaticText* titleText = nullptr;  // id 1018
 };

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int kFanOut = 10;         // directories per level, three levels
-constexpr int kFilesPerLeaf = 99;   // 1,000 leaves: 99,000 files and 1,110 directories
+constexpr int kFanOut = 10;        // directories per level, three levels
+constexpr int kFilesPerLeaf = 99;  // 1,000 leaves: 99,000 files and 1,110 directories
 
 std::string driveForm(const std::string& host)
 {
@@ -193,9 +193,18 @@ int main(int argc, char** argv)
   }
 
   Counts counts;
-  auto scan = [&] { counts = {}; scanWalk(drive, counts, nullptr); };
-  auto single = [&] { counts = {}; singleSearchWalk(drive, counts); };
-  auto plain = [&] { counts = {}; plainWalk(root, counts); };
+  auto scan = [&] {
+    counts = {};
+    scanWalk(drive, counts, nullptr);
+  };
+  auto single = [&] {
+    counts = {};
+    singleSearchWalk(drive, counts);
+  };
+  auto plain = [&] {
+    counts = {};
+    plainWalk(root, counts);
+  };
   auto lookup = [&] {
     FILEFINDBUF3 record;
     for (const std::string& file : files) {

@@ -75,8 +75,8 @@ int main(int argc, char** argv)
   TestInput::runUntil([&] { return written && info.text() == last.c_str(); });
   double totalMs = millisecondsSince(start);
   scanner.join();
-  std::printf("setText x %ld from a worker: worker %.1f ms, last text shown after %.1f ms (%.2f us a call)\n",
-              count, workerMs, totalMs, totalMs * 1000.0 / static_cast<double>(count));
+  std::printf("setText x %ld from a worker: worker %.1f ms, last text shown after %.1f ms (%.2f us a call)\n", count,
+              workerMs, totalMs, totalMs * 1000.0 / static_cast<double>(count));
 
   // 2. Blocking round trips.
   const long sends = 20000;

@@ -62,8 +62,8 @@ void appendEntry(YSyncChain& chain, long index)
 // The program's own list: owner-drawn, extended selection, no horizontal
 // scroll bar, 640 x 460 pixels.
 struct ProgramList {
-  explicit ProgramList(IFrameWindow& frame) : info(1017, &frame, &frame, IRectangle(0, 460, 640, 480)),
-                                              list(1000, &frame, &frame, 0)
+  explicit ProgramList(IFrameWindow& frame)
+      : info(1017, &frame, &frame, IRectangle(0, 460, 640, 480)), list(1000, &frame, &frame, 0)
   {
     list.attachInfo(&info);
     list.dir2 = "C:\\tmp";
@@ -153,9 +153,10 @@ void toggling(IFrameWindow& frame, long count)
   const double enterMs = millisecondsSince(start) / rounds;
   std::printf("a bare walk of the chain: %.2f ms (%ld entries); one summary: %.2f ms\n", walkMs, visited / rounds,
               summaryMs);
-  std::printf("Enter on one highlighted item of %ld: %.2f ms: the summary and one walk over entries and items "
-              "together (%.2f ms, %.0f ns an entry)\n",
-              count, enterMs, enterMs - summaryMs, (enterMs - summaryMs) * 1e6 / count);
+  std::printf(
+      "Enter on one highlighted item of %ld: %.2f ms: the summary and one walk over entries and items "
+      "together (%.2f ms, %.0f ns an entry)\n",
+      count, enterMs, enterMs - summaryMs, (enterMs - summaryMs) * 1e6 / count);
 }
 
 }  // namespace

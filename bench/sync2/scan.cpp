@@ -237,9 +237,10 @@ int main(int argc, char** argv)
     chain.make_chain(left, IString(dos::driveFormOfHost(root + "/nowhere")), "");
     const std::size_t after = heapInUse();
     const double perEntry = static_cast<double>(after - before) / chain.QueryNumberOfItems();
-    std::printf("memory: %d entries, %.0f bytes per entry with its strings (target <= 1024); "
-                "sizeof(ChainEntry) = %zu\n",
-                static_cast<int>(chain.QueryNumberOfItems()), perEntry, sizeof(ChainEntry));
+    std::printf(
+        "memory: %d entries, %.0f bytes per entry with its strings (target <= 1024); "
+        "sizeof(ChainEntry) = %zu\n",
+        static_cast<int>(chain.QueryNumberOfItems()), perEntry, sizeof(ChainEntry));
   }
 
   if (!reuse && !keep) {

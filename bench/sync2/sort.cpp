@@ -40,8 +40,8 @@ double median(std::vector<double> values)
 void fill(YSyncChain& chain, std::vector<ChainEntry*>& scanOrder)
 {
   const char* words[] = {"main", "util", "README", "index", "test", "config", "data", "report", "image", "notes"};
-  const char* extensions[] = {"c", "cpp", "h", "hpp", "txt", "md", "png", "jpg", "o", "a", "so", "py", "sh",
-                              "json", "xml", "html", "css", "js", "ts", "java", "rs", "go", "pdf", "doc"};
+  const char* extensions[] = {"c",  "cpp",  "h",   "hpp",  "txt", "md", "png", "jpg",  "o",  "a",  "so",  "py",
+                              "sh", "json", "xml", "html", "css", "js", "ts",  "java", "rs", "go", "pdf", "doc"};
   std::mt19937_64 random(42);
   for (int i = 0; i < kEntries; ++i) {
     auto* entry = new ChainEntry;

@@ -99,8 +99,8 @@ static_assert(offsetof(FEA2LIST, list) == 4);
 // not even the first record fits, ERROR_EAS_NOT_SUPPORTED where the file
 // system keeps no user attributes, 2 / 3 for a missing file or directory.
 // Attributes whose value is too long for the 16-bit cbValue are not listed.
-APIRET DosEnumAttribute(ULONG ulRefType, const void* pvFile, ULONG ulEntry, PVOID pvBuf, ULONG cbBuf,
-                        PULONG pulCount, ULONG ulInfoLevel);
+APIRET DosEnumAttribute(ULONG ulRefType, const void* pvFile, ULONG ulEntry, PVOID pvBuf, ULONG cbBuf, PULONG pulCount,
+                        ULONG ulInfoLevel);
 
 // DosQueryPathInfo at level FIL_QUERYEASFROMLIST: `pInfoBuf` is an EAOP2 whose
 // GEA2LIST names the attributes to read and whose FEA2LIST receives them, its

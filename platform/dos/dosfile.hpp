@@ -73,8 +73,8 @@ inline constexpr ULONG DCPY_EXISTING = 0x0001;
 // missing. Extended attributes cannot be given at open: `peaop2` must be null.
 // Handles are valid on every thread; they are not inherited by programs
 // that the process starts.
-APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
-               ULONG fsOpenFlags, ULONG fsOpenMode, PVOID peaop2);
+APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute, ULONG fsOpenFlags,
+               ULONG fsOpenMode, PVOID peaop2);
 
 // DosRead: reads up to `cbRead` bytes; fewer only at the end of the file.
 APIRET DosRead(HFILE hf, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);

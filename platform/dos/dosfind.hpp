@@ -71,8 +71,8 @@ using PFILEFINDBUF3 = FILEFINDBUF3*;
 // its name (ERROR_BUFFER_OVERFLOW). Answers ERROR_NO_MORE_FILES when nothing
 // matches, ERROR_FILE_NOT_FOUND when the one file named is missing,
 // ERROR_PATH_NOT_FOUND when the directory is; without a handle then.
-APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf,
-                    PULONG pcFileNames, ULONG ulInfoLevel);
+APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf, PULONG pcFileNames,
+                    ULONG ulInfoLevel);
 
 // DosFindNext: the next entry of the search, or ERROR_NO_MORE_FILES. An entry
 // whose record does not fit `cbBuf` answers ERROR_BUFFER_OVERFLOW and is

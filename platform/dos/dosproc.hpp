@@ -16,7 +16,7 @@ inline constexpr APIRET ERROR_INVALID_THREADID = 309;
 // ---- Information blocks -----------------------------------------------
 
 struct TIB2 {
-  ULONG tib2_ultid;      // the host's thread id
+  ULONG tib2_ultid;  // the host's thread id
   ULONG tib2_ulpri;
   ULONG tib2_version;
   USHORT tib2_usMCCount;
@@ -35,9 +35,9 @@ struct TIB {
 struct PIB {
   ULONG pib_ulpid;
   ULONG pib_ulppid;
-  HMODULE pib_hmte;     // the running executable, for DosQueryModuleName
-  PCHAR pib_pchcmd;     // the program, a zero, the arguments joined by blanks, two zeros
-  PCHAR pib_pchenv;     // the environment at the first call: strings, each with its zero, then a zero
+  HMODULE pib_hmte;  // the running executable, for DosQueryModuleName
+  PCHAR pib_pchcmd;  // the program, a zero, the arguments joined by blanks, two zeros
+  PCHAR pib_pchenv;  // the environment at the first call: strings, each with its zero, then a zero
   ULONG pib_flstatus;
   ULONG pib_ultype;
 };

@@ -13,7 +13,10 @@
 namespace dos {
 namespace {
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char c)
+{
+  return c == '\\' || c == '/';
+}
 
 // Appends the components of `text` to `out`, a host path without a trailing
 // slash. Both separators split; "" and "." are dropped; ".." removes the last
@@ -97,7 +100,10 @@ DriveMap& driveMapStorage()
   return instance;
 }
 
-const DriveMap& driveMap() { return driveMapStorage(); }
+const DriveMap& driveMap()
+{
+  return driveMapStorage();
+}
 
 // Length of `root` when it is a component-wise prefix of `host`, else -1.
 long prefixLength(const std::string& root, const std::string& host)
@@ -143,7 +149,10 @@ std::string relativeBelow(const std::string& root, const std::string& host)
 
 }  // namespace
 
-void reloadDriveMap() { driveMapStorage() = DriveMap(); }
+void reloadDriveMap()
+{
+  driveMapStorage() = DriveMap();
+}
 
 std::string driveRoot(char letter)
 {
@@ -152,7 +161,10 @@ std::string driveRoot(char letter)
   return driveMap().roots[upper - 'A'];
 }
 
-ULONG currentDriveNumber() { return static_cast<ULONG>(driveIndexOfHost(workingDirectory()) + 1); }
+ULONG currentDriveNumber()
+{
+  return static_cast<ULONG>(driveIndexOfHost(workingDirectory()) + 1);
+}
 
 APIRET currentDirectoryOf(ULONG number, std::string& directory)
 {

@@ -19,10 +19,13 @@ namespace dos {
 namespace {
 
 constexpr std::string_view kUserPrefix = "user.";
-constexpr std::size_t kRecordHeader = 8;   // oNextEntryOffset, fEA, cbName, cbValue
+constexpr std::size_t kRecordHeader = 8;  // oNextEntryOffset, fEA, cbName, cbValue
 constexpr std::size_t kLargestValue = 0xFFFF;
 
-std::size_t alignedTo4(std::size_t offset) { return (offset + 3) & ~std::size_t{3}; }
+std::size_t alignedTo4(std::size_t offset)
+{
+  return (offset + 3) & ~std::size_t{3};
+}
 
 ULONG readULong(const BYTE* at)
 {
@@ -31,7 +34,10 @@ ULONG readULong(const BYTE* at)
   return value;
 }
 
-void writeULong(BYTE* at, ULONG value) { std::memcpy(at, &value, sizeof value); }
+void writeULong(BYTE* at, ULONG value)
+{
+  std::memcpy(at, &value, sizeof value);
+}
 
 USHORT readUShort(const BYTE* at)
 {
@@ -40,7 +46,10 @@ USHORT readUShort(const BYTE* at)
   return value;
 }
 
-void writeUShort(BYTE* at, USHORT value) { std::memcpy(at, &value, sizeof value); }
+void writeUShort(BYTE* at, USHORT value)
+{
+  std::memcpy(at, &value, sizeof value);
+}
 
 APIRET attributeErrorCode(int err, const std::string& host)
 {
@@ -143,8 +152,8 @@ APIRET readFullList(const FEA2LIST* list, std::vector<FullRecord>& records, ULON
     std::size_t size = kRecordHeader + nameLength + 1 + valueLength;
     if (total - offset < size) return ERROR_EA_LIST_INCONSISTENT;
     if (!isValidName(record + kRecordHeader, nameLength)) return ERROR_INVALID_EA_NAME;
-    records.push_back({offset, record + kRecordHeader, nameLength, record + kRecordHeader + nameLength + 1,
-                       valueLength});
+    records.push_back(
+        {offset, record + kRecordHeader, nameLength, record + kRecordHeader + nameLength + 1, valueLength});
     if (next == 0) return NO_ERROR;
     if (next < size || next >= total - offset) return ERROR_EA_LIST_INCONSISTENT;
     offset += next;
@@ -156,8 +165,8 @@ APIRET readFullList(const FEA2LIST* list, std::vector<FullRecord>& records, ULON
 }  // namespace dos
 
 // DosEnumAttribute
-APIRET DosEnumAttribute(ULONG ulRefType, const void* pvFile, ULONG ulEntry, PVOID pvBuf, ULONG cbBuf,
-                        PULONG pulCount, ULONG ulInfoLevel)
+APIRET DosEnumAttribute(ULONG ulRefType, const void* pvFile, ULONG ulEntry, PVOID pvBuf, ULONG cbBuf, PULONG pulCount,
+                        ULONG ulInfoLevel)
 {
   using namespace dos;
   DOS_TRACE("ea", "DosEnumAttribute(%u, %p, %u, %p, %u, %p, %u)", ulRefType, pvFile, ulEntry, pvBuf, cbBuf,
@@ -309,9 +318,8 @@ APIRET DosSetPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG
   for (const FullRecord& record : records) {
     op->oError = static_cast<ULONG>(record.offset);
     std::string full = userAttributeName(record.name, record.nameLength);
-    int result = record.valueLength == 0
-                     ? ::lremovexattr(host.c_str(), full.c_str())
-                     : ::lsetxattr(host.c_str(), full.c_str(), record.value, record.valueLength, 0);
+    int result = record.valueLength == 0 ? ::lremovexattr(host.c_str(), full.c_str())
+                                         : ::lsetxattr(host.c_str(), full.c_str(), record.value, record.valueLength, 0);
     if (result != 0 && record.valueLength == 0 && errno == ENODATA) continue;
     if (result != 0) {
       rc = attributeErrorCode(errno, host);

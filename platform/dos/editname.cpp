@@ -20,14 +20,21 @@ constexpr std::size_t kNoStar = static_cast<std::size_t>(-1);
 std::size_t characterLength(std::string_view text, std::size_t at)
 {
   unsigned char lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 1;
+  std::size_t length = lead < 0x80             ? 1
+                       : (lead & 0xE0) == 0xC0 ? 2
+                       : (lead & 0xF0) == 0xE0 ? 3
+                       : (lead & 0xF8) == 0xF0 ? 4
+                                               : 1;
   if (length == 1 || at + length > text.size()) return 1;
   for (std::size_t k = 1; k < length; ++k)
     if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 1;
   return length;
 }
 
-char folded(char c, bool foldCase) { return foldCase && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char folded(char c, bool foldCase)
+{
+  return foldCase && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // What the wildcard at a pattern position took from the name.
 struct Span {

@@ -124,7 +124,8 @@ APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULO
   dos::OpenRequest request{};
   request.ifExists = fsOpenFlags & dos::kIfExistsBits;
   request.ifNew = fsOpenFlags & dos::kIfNewBits;
-  if ((fsOpenFlags & ~(dos::kIfExistsBits | dos::kIfNewBits)) != 0 || request.ifExists > OPEN_ACTION_REPLACE_IF_EXISTS ||
+  if ((fsOpenFlags & ~(dos::kIfExistsBits | dos::kIfNewBits)) != 0 ||
+      request.ifExists > OPEN_ACTION_REPLACE_IF_EXISTS ||
       (request.ifNew != OPEN_ACTION_FAIL_IF_NEW && request.ifNew != OPEN_ACTION_CREATE_IF_NEW) ||
       (request.ifExists == OPEN_ACTION_FAIL_IF_EXISTS && request.ifNew == OPEN_ACTION_FAIL_IF_NEW))
     return ERROR_INVALID_PARAMETER;

@@ -34,7 +34,8 @@ struct Mask {
   ULONG mayHave;
   ULONG mustHave;
 
-  explicit Mask(ULONG attributes) : mayHave(attributes & kAttributeBits), mustHave((attributes >> 8) & kAttributeBits) {}
+  explicit Mask(ULONG attributes) : mayHave(attributes & kAttributeBits), mustHave((attributes >> 8) & kAttributeBits)
+  {}
 
   bool admits(ULONG attributes) const
   {
@@ -72,7 +73,10 @@ ULONG attributesOf(std::string_view name, const struct stat& info)
   return attributes;
 }
 
-bool isListable(const struct stat& info) { return S_ISREG(info.st_mode) || S_ISDIR(info.st_mode); }
+bool isListable(const struct stat& info)
+{
+  return S_ISREG(info.st_mode) || S_ISDIR(info.st_mode);
+}
 
 // Writes the record of one entry into the caller's buffer, up to the end of
 // its name and no further.
@@ -266,7 +270,10 @@ SearchTable& searches()
   return *table;
 }
 
-bool hasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+bool hasWildcard(std::string_view name)
+{
+  return name.find_first_of("*?") != std::string_view::npos;
+}
 
 // A search of one directory: `dirPart` names the directory, `pattern` the
 // names. Opens the directory for the search.
@@ -303,8 +310,8 @@ APIRET lookUp(PCSZ spec, ULONG attributes, PVOID buffer, ULONG cbBuf)
 }  // namespace dos
 
 // DosFindFirst
-APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf,
-                    PULONG pcFileNames, ULONG ulInfoLevel)
+APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf, PULONG pcFileNames,
+                    ULONG ulInfoLevel)
 {
   DOS_TRACE("find", "DosFindFirst(%s, %p, 0x%x, %p, %u, %p, %u)", dos::traceString(pszFileSpec).c_str(),
             static_cast<void*>(phdir), flAttribute, pfindbuf, cbBuf, static_cast<void*>(pcFileNames), ulInfoLevel);
@@ -323,7 +330,9 @@ APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfin
 
   std::string_view spec(pszFileSpec);
   std::size_t separator = spec.find_last_of("\\/");
-  std::size_t nameStart = separator != std::string_view::npos ? separator + 1 : spec.size() >= 2 && spec[1] == ':' ? 2 : 0;
+  std::size_t nameStart = separator != std::string_view::npos  ? separator + 1
+                          : spec.size() >= 2 && spec[1] == ':' ? 2
+                                                               : 0;
   std::string_view pattern = spec.substr(nameStart);
 
   auto startOn = [&](dos::Search& search) -> APIRET {

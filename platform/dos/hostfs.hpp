@@ -36,7 +36,10 @@ std::string hostParent(const std::string& host);
 std::string_view hostName(const std::string& host);
 
 // Read-only on this host: the owner has no write permission.
-inline bool isReadOnlyMode(mode_t mode) { return (mode & S_IWUSR) == 0; }
+inline bool isReadOnlyMode(mode_t mode)
+{
+  return (mode & S_IWUSR) == 0;
+}
 
 // Hidden on this host: the name begins with "." and is neither "." nor "..".
 inline bool isHiddenName(std::string_view name)

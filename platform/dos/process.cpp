@@ -167,8 +167,7 @@ void reapLater(pid_t child)
   try {
     std::thread([child] {
       int status;
-      while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-      }
+      while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
   } catch (const std::system_error&) {
     DOS_TRACE("process", "no thread to reap %d", static_cast<int>(child));
@@ -273,8 +272,7 @@ APIRET DosSleep(ULONG msec)
     return NO_ERROR;
   }
   timespec remaining{static_cast<time_t>(msec / 1000), static_cast<long>(msec % 1000) * 1000000L};
-  while (::nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
-  }
+  while (::nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {}
   return NO_ERROR;
 }
 

@@ -40,8 +40,14 @@ bool parseMode(const char* mode, StreamMode& out)
   }
   switch (mode[0]) {
   case 'r': out.flags = plus ? O_RDWR : O_RDONLY; break;
-  case 'w': out.flags = plus ? O_RDWR : O_WRONLY; out.creates = out.truncates = true; break;
-  case 'a': out.flags = (plus ? O_RDWR : O_WRONLY) | O_APPEND; out.creates = true; break;
+  case 'w':
+    out.flags = plus ? O_RDWR : O_WRONLY;
+    out.creates = out.truncates = true;
+    break;
+  case 'a':
+    out.flags = (plus ? O_RDWR : O_WRONLY) | O_APPEND;
+    out.creates = true;
+    break;
   default: return false;
   }
   if (exclusive && !out.creates) return false;
@@ -128,7 +134,10 @@ FILE* dos_fopen(PCSZ path, const char* mode)
   return stream;
 }
 
-DosFileReplacement::~DosFileReplacement() { discard(); }
+DosFileReplacement::~DosFileReplacement()
+{
+  discard();
+}
 
 void DosFileReplacement::discard()
 {

@@ -35,7 +35,10 @@ bool traceSpecNames(std::string_view spec, std::string_view channel)
   }
 }
 
-bool traceOn(const char* channel) { return traceSpecNames(traceSpec(), channel); }
+bool traceOn(const char* channel)
+{
+  return traceSpecNames(traceSpec(), channel);
+}
 
 void traceLine(const char* channel, const char* format, ...)
 {

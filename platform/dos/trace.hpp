@@ -25,7 +25,7 @@ std::string traceString(const char* text);
 }  // namespace dos
 
 // The arguments are evaluated only when the channel is on.
-#define DOS_TRACE(channel, ...)                                            \
-  do {                                                                     \
-    if (::dos::traceOn(channel)) ::dos::traceLine(channel, __VA_ARGS__);   \
+#define DOS_TRACE(channel, ...)                                          \
+  do {                                                                   \
+    if (::dos::traceOn(channel)) ::dos::traceLine(channel, __VA_ARGS__); \
   } while (0)

@@ -5,8 +5,7 @@ class IColor {
 public:
   constexpr IColor(unsigned char red, unsigned char green, unsigned char blue) noexcept
       : red_(red), green_(green), blue_(blue)
-  {
-  }
+  {}
 
   constexpr unsigned char redMix() const noexcept { return red_; }
   constexpr unsigned char greenMix() const noexcept { return green_; }

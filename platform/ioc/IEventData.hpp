@@ -16,17 +16,13 @@ public:
   constexpr IEventData(unsigned long value) noexcept : value_(value) {}
   constexpr IEventData(unsigned short low, unsigned short high) noexcept
       : value_(static_cast<std::uintptr_t>(low) | (static_cast<std::uintptr_t>(high) << 16))
-  {
-  }
+  {}
   IEventData(void* pointer) noexcept : value_(reinterpret_cast<std::uintptr_t>(pointer)) {}
 
   constexpr unsigned long asUnsignedLong() const noexcept { return static_cast<unsigned long>(value_); }
   constexpr long asLong() const noexcept { return static_cast<long>(value_); }
   constexpr unsigned short number1() const noexcept { return static_cast<unsigned short>(value_ & 0xFFFF); }
-  constexpr unsigned short number2() const noexcept
-  {
-    return static_cast<unsigned short>((value_ >> 16) & 0xFFFF);
-  }
+  constexpr unsigned short number2() const noexcept { return static_cast<unsigned short>((value_ >> 16) & 0xFFFF); }
   void* asPointer() const noexcept { return reinterpret_cast<void*>(value_); }
 
   friend constexpr bool operator==(const IEventData&, const IEventData&) noexcept = default;

@@ -9,8 +9,7 @@
 
 using ioc::WindowCore;
 
-IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner,
-                           const IRectangle& rectangle)
+IFrameWindow::IFrameWindow(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle)
 {
   ioc::ApplicationCore::ensure();
   auto* widget = new ioc::FrameWidget(WindowCore::parentWidget(parent));

@@ -29,8 +29,7 @@ IHandler& IHandler::handleEventsFor(IWindow* window)
   ioc::onUiThread([&] {
     const auto& core = ioc::WindowCore::shared(*window);
     core->attachHandler(this);
-    bool known = std::any_of(windows_.begin(), windows_.end(),
-                             [&](const auto& weak) { return weak.lock() == core; });
+    bool known = std::any_of(windows_.begin(), windows_.end(), [&](const auto& weak) { return weak.lock() == core; });
     if (!known) windows_.push_back(core);
   });
   return *this;

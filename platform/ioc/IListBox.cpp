@@ -2,7 +2,6 @@
 
 IListBox::IListBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle, const Style& style)
     : IBaseListBox(id, parent, owner, rectangle, style)
-{
-}
+{}
 
 IListBox::~IListBox() = default;

@@ -29,9 +29,9 @@ bool IListBoxDrawItemHandler::dispatchHandlerEvent(IEvent& event)
   const auto* item = static_cast<const ioc::OwnerItem*>(event.parameter2().asPointer());
   bool handled = false;
   switch (item->kind) {
-    case ioc::OwnerItem::Kind::draw: handled = drawItem(drawEvent); break;
-    case ioc::OwnerItem::Kind::select: handled = selectItem(drawEvent); break;
-    case ioc::OwnerItem::Kind::deselect: handled = deselectItem(drawEvent); break;
+  case ioc::OwnerItem::Kind::draw: handled = drawItem(drawEvent); break;
+  case ioc::OwnerItem::Kind::select: handled = selectItem(drawEvent); break;
+  case ioc::OwnerItem::Kind::deselect: handled = deselectItem(drawEvent); break;
   }
   if (handled) event.setResult(1);
   return handled;

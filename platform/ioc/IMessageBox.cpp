@@ -30,9 +30,9 @@ IMessageBox::Response IMessageBox::show(const char* text, Severity severity)
 {
   Style style = applicationModal | moveable;
   switch (severity) {
-    case information: style = style | informationIcon | okButton; break;
-    case warning: style = style | warningIcon | enterButton; break;
-    case error: style = style | errorIcon | okButton; break;
+  case information: style = style | informationIcon | okButton; break;
+  case warning: style = style | warningIcon | enterButton; break;
+  case error: style = style | errorIcon | okButton; break;
   }
   return show(text, style);
 }

@@ -18,8 +18,8 @@ public:
   ~IMultiCellCanvas() override;
 
   // `window` must be a child of the canvas. Placing it again moves it.
-  IMultiCellCanvas& addToCell(IWindow* window, unsigned long column, unsigned long row,
-                              unsigned long columnRange = 1, unsigned long rowRange = 1);
+  IMultiCellCanvas& addToCell(IWindow* window, unsigned long column, unsigned long row, unsigned long columnRange = 1,
+                              unsigned long rowRange = 1);
   IMultiCellCanvas& setColumnWidth(unsigned long column, unsigned long width, bool expandable = false);
   IMultiCellCanvas& setRowHeight(unsigned long row, unsigned long height, bool expandable = false);
   unsigned long columnWidth(unsigned long column) const;

@@ -10,10 +10,8 @@ public:
   constexpr IRectangle() noexcept = default;
   // The two corners may come in either order; the rectangle keeps them sorted.
   constexpr IRectangle(long x1, long y1, long x2, long y2) noexcept
-      : left_(x1 < x2 ? x1 : x2), bottom_(y1 < y2 ? y1 : y2), right_(x1 < x2 ? x2 : x1),
-        top_(y1 < y2 ? y2 : y1)
-  {
-  }
+      : left_(x1 < x2 ? x1 : x2), bottom_(y1 < y2 ? y1 : y2), right_(x1 < x2 ? x2 : x1), top_(y1 < y2 ? y2 : y1)
+  {}
 
   constexpr long minX() const noexcept { return left_; }
   constexpr long minY() const noexcept { return bottom_; }

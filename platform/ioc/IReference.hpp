@@ -16,8 +16,7 @@ public:
   IReference(IReference&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
   template <class U>
   IReference(const IReference<U>& other) noexcept : IReference(other.valueAddress())
-  {
-  }
+  {}
   ~IReference() { reset(); }
 
   IReference& operator=(IReference other) noexcept

@@ -32,10 +32,12 @@ struct IMenuItemTemplate {
 
   IMenuItemTemplate(unsigned long itemId, std::string itemText, unsigned long itemStyle = textStyle,
                     unsigned long itemAttribute = 0, std::vector<IMenuItemTemplate> submenuItems = {})
-      : id(itemId), text(std::move(itemText)), style(itemStyle), attribute(itemAttribute),
+      : id(itemId),
+        text(std::move(itemText)),
+        style(itemStyle),
+        attribute(itemAttribute),
         items(std::move(submenuItems))
-  {
-  }
+  {}
 
   bool operator==(const IMenuItemTemplate&) const = default;
 

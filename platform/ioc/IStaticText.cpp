@@ -24,16 +24,16 @@ void showText(WindowCore& core, std::string&& text)
 QPalette::ColorRole roleOf(IStaticText::ColorArea area)
 {
   switch (area) {
-    case IStaticText::foreground: return QPalette::WindowText;
-    case IStaticText::background: return QPalette::Window;
+  case IStaticText::foreground: return QPalette::WindowText;
+  case IStaticText::background: return QPalette::Window;
   }
   return QPalette::WindowText;
 }
 
 }  // namespace
 
-IStaticText::IStaticText(unsigned long id, IWindow* parent, IWindow* owner,
-                         const IRectangle& rectangle, const Style& style)
+IStaticText::IStaticText(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle,
+                         const Style& style)
 {
   ioc::ApplicationCore::ensure();
   auto* label = new QLabel(WindowCore::parentWidget(parent));

@@ -24,8 +24,8 @@ public:
   static const Style classDefaultStyle;
   static Style defaultStyle() noexcept { return classDefaultStyle; }
 
-  IStaticText(unsigned long id, IWindow* parent, IWindow* owner,
-              const IRectangle& rectangle = IRectangle(), const Style& style = defaultStyle());
+  IStaticText(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle = IRectangle(),
+              const Style& style = defaultStyle());
   ~IStaticText() override;
 
   IStaticText& setText(const char* text);

@@ -45,7 +45,7 @@ public:
   static constexpr std::size_t maxPosition = static_cast<std::size_t>(-1);
 
   IString() = default;
-  IString(const char* text);  // nullptr gives the empty string
+  IString(const char* text);                       // nullptr gives the empty string
   IString(const char* bytes, std::size_t length);  // binary data, zero bytes kept
   IString(const void* bytes, std::size_t length);
   IString(const std::string& text);
@@ -114,8 +114,7 @@ public:
   [[nodiscard]] IString subString(std::size_t startPosition) const;
   // Exactly `length` bytes from startPosition; where the text is too short the
   // rest is padCharacter. A start below 1 counts as 1.
-  [[nodiscard]] IString subString(std::size_t startPosition, std::size_t length,
-                                  char padCharacter = ' ') const;
+  [[nodiscard]] IString subString(std::size_t startPosition, std::size_t length, char padCharacter = ' ') const;
 
   // --- Searches (1-based; 0 = not found) -----------------------------------
 
@@ -151,8 +150,7 @@ public:
   // inputCharacters decides), or by padCharacter where outputCharacters is
   // shorter. A multi-byte character in either list is one unit. An empty
   // inputCharacters changes nothing.
-  IString& translate(const IString& inputCharacters, const IString& outputCharacters,
-                     char padCharacter = ' ');
+  IString& translate(const IString& inputCharacters, const IString& outputCharacters, char padCharacter = ' ');
 
   // Replaces up to maxChanges non-overlapping occurrences of `from` that begin
   // at startPosition or later, left to right, by `to`. An empty `from`
@@ -196,14 +194,14 @@ public:
 
   // --- Comparisons (unsigned bytes) -------------------------------------------
 
-  [[nodiscard]] friend bool operator==(const IString& a, const IString& b) noexcept {
-    return a.bytes_ == b.bytes_;
-  }
+  [[nodiscard]] friend bool operator==(const IString& a, const IString& b) noexcept { return a.bytes_ == b.bytes_; }
   [[nodiscard]] friend bool operator==(const IString& a, const char* b) noexcept { return compare(a, b) == 0; }
-  [[nodiscard]] friend std::strong_ordering operator<=>(const IString& a, const IString& b) noexcept {
+  [[nodiscard]] friend std::strong_ordering operator<=>(const IString& a, const IString& b) noexcept
+  {
     return compare(a.bytes_, b.bytes_) <=> 0;
   }
-  [[nodiscard]] friend std::strong_ordering operator<=>(const IString& a, const char* b) noexcept {
+  [[nodiscard]] friend std::strong_ordering operator<=>(const IString& a, const char* b) noexcept
+  {
     return compare(a, b) <=> 0;
   }
 
@@ -215,30 +213,14 @@ public:
 
   // Defined here, as only a friend's definition can carry [[nodiscard]];
   // a null const char* counts as the empty string.
-  [[nodiscard]] friend IString operator+(const IString& a, const IString& b) {
-    return IString(a.bytes_ + b.bytes_);
-  }
-  [[nodiscard]] friend IString operator+(IString&& a, const IString& b) {
-    return std::move(a += b);
-  }
-  [[nodiscard]] friend IString operator+(const IString& a, const char* b) {
-    return IString(a.bytes_ + (b ? b : ""));
-  }
-  [[nodiscard]] friend IString operator+(IString&& a, const char* b) {
-    return std::move(a += b);
-  }
-  [[nodiscard]] friend IString operator+(const char* a, const IString& b) {
-    return IString((a ? a : "") + b.bytes_);
-  }
-  [[nodiscard]] friend IString operator+(const IString& a, char b) {
-    return IString(a.bytes_ + b);
-  }
-  [[nodiscard]] friend IString operator+(IString&& a, char b) {
-    return std::move(a += b);
-  }
-  [[nodiscard]] friend IString operator+(char a, const IString& b) {
-    return IString(a + b.bytes_);
-  }
+  [[nodiscard]] friend IString operator+(const IString& a, const IString& b) { return IString(a.bytes_ + b.bytes_); }
+  [[nodiscard]] friend IString operator+(IString&& a, const IString& b) { return std::move(a += b); }
+  [[nodiscard]] friend IString operator+(const IString& a, const char* b) { return IString(a.bytes_ + (b ? b : "")); }
+  [[nodiscard]] friend IString operator+(IString&& a, const char* b) { return std::move(a += b); }
+  [[nodiscard]] friend IString operator+(const char* a, const IString& b) { return IString((a ? a : "") + b.bytes_); }
+  [[nodiscard]] friend IString operator+(const IString& a, char b) { return IString(a.bytes_ + b); }
+  [[nodiscard]] friend IString operator+(IString&& a, char b) { return std::move(a += b); }
+  [[nodiscard]] friend IString operator+(char a, const IString& b) { return IString(a + b.bytes_); }
 
   void swap(IString& other) noexcept { bytes_.swap(other.bytes_); }
 
@@ -251,7 +233,5 @@ std::ostream& operator<<(std::ostream& stream, const IString& text);
 
 template <>
 struct std::hash<IString> {
-  std::size_t operator()(const IString& text) const noexcept {
-    return std::hash<std::string_view>{}(text.view());
-  }
+  std::size_t operator()(const IString& text) const noexcept { return std::hash<std::string_view>{}(text.view()); }
 };

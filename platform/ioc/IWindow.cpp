@@ -153,9 +153,8 @@ IEventResult IWindow::sendEvent(unsigned long eventId, const IEventParameter1& p
                                 const IEventParameter2& parameter2) const
 {
   std::shared_ptr<WindowCore> core = core_;
-  return onUiThread<IEventResult>(IEventResult(), [&] {
-    return core->dispatchMessage(eventId, parameter1, parameter2);
-  });
+  return onUiThread<IEventResult>(IEventResult(),
+                                  [&] { return core->dispatchMessage(eventId, parameter1, parameter2); });
 }
 
 bool IWindow::postEvent(unsigned long eventId, const IEventParameter1& parameter1,

@@ -19,15 +19,15 @@
 #include <vector>
 
 struct MessageBoxRecord {
-  std::size_t index = 0;      // place in the log, from 0
-  IWindow* owner = nullptr;   // none for a box without owner
-  std::string title;          // as shown: the owner's frame title when none was set
+  std::size_t index = 0;     // place in the log, from 0
+  IWindow* owner = nullptr;  // none for a box without owner
+  std::string title;         // as shown: the owner's frame title when none was set
   bool titleSet = false;
   std::string text;
   IMessageBox::Style style{0};
   std::vector<IMessageBox::Response> buttons;  // as the style gives them
   IMessageBox::Response defaultButton = IMessageBox::unknown;
-  std::thread::id caller;     // the thread that asked and waits
+  std::thread::id caller;  // the thread that asked and waits
   bool shownForOtherThread = false;
 };
 

@@ -14,25 +14,25 @@ namespace {
 std::optional<IColor> colorOf(LONG index)
 {
   switch (index) {
-    case CLR_DEFAULT: return IColor(0, 0, 0);
-    case CLR_WHITE: return IColor(255, 255, 255);
-    case CLR_BLACK: return IColor(0, 0, 0);
-    case CLR_BACKGROUND: return IColor(255, 255, 255);
-    case CLR_BLUE: return IColor(0, 0, 255);
-    case CLR_RED: return IColor(255, 0, 0);
-    case CLR_PINK: return IColor(255, 0, 255);
-    case CLR_GREEN: return IColor(0, 255, 0);
-    case CLR_CYAN: return IColor(0, 255, 255);
-    case CLR_YELLOW: return IColor(255, 255, 0);
-    case CLR_NEUTRAL: return IColor(0, 0, 0);
-    case CLR_DARKGRAY: return IColor(128, 128, 128);
-    case CLR_DARKBLUE: return IColor(0, 0, 128);
-    case CLR_DARKRED: return IColor(128, 0, 0);
-    case CLR_DARKPINK: return IColor(128, 0, 128);
-    case CLR_DARKGREEN: return IColor(0, 128, 0);
-    case CLR_DARKCYAN: return IColor(0, 128, 128);
-    case CLR_BROWN: return IColor(128, 128, 0);
-    case CLR_PALEGRAY: return IColor(204, 204, 204);
+  case CLR_DEFAULT: return IColor(0, 0, 0);
+  case CLR_WHITE: return IColor(255, 255, 255);
+  case CLR_BLACK: return IColor(0, 0, 0);
+  case CLR_BACKGROUND: return IColor(255, 255, 255);
+  case CLR_BLUE: return IColor(0, 0, 255);
+  case CLR_RED: return IColor(255, 0, 0);
+  case CLR_PINK: return IColor(255, 0, 255);
+  case CLR_GREEN: return IColor(0, 255, 0);
+  case CLR_CYAN: return IColor(0, 255, 255);
+  case CLR_YELLOW: return IColor(255, 255, 0);
+  case CLR_NEUTRAL: return IColor(0, 0, 0);
+  case CLR_DARKGRAY: return IColor(128, 128, 128);
+  case CLR_DARKBLUE: return IColor(0, 0, 128);
+  case CLR_DARKRED: return IColor(128, 0, 0);
+  case CLR_DARKPINK: return IColor(128, 0, 128);
+  case CLR_DARKGREEN: return IColor(0, 128, 0);
+  case CLR_DARKCYAN: return IColor(0, 128, 128);
+  case CLR_BROWN: return IColor(128, 128, 0);
+  case CLR_PALEGRAY: return IColor(204, 204, 204);
   }
   return std::nullopt;
 }

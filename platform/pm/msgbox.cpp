@@ -9,15 +9,15 @@ namespace {
 ULONG answerOf(IMessageBox::Response response)
 {
   switch (response) {
-    case IMessageBox::enter: return MBID_ENTER;
-    case IMessageBox::ok: return MBID_OK;
-    case IMessageBox::cancel: return MBID_CANCEL;
-    case IMessageBox::abort: return MBID_ABORT;
-    case IMessageBox::retry: return MBID_RETRY;
-    case IMessageBox::ignore: return MBID_IGNORE;
-    case IMessageBox::yes: return MBID_YES;
-    case IMessageBox::no: return MBID_NO;
-    case IMessageBox::unknown: return MBID_ERROR;
+  case IMessageBox::enter: return MBID_ENTER;
+  case IMessageBox::ok: return MBID_OK;
+  case IMessageBox::cancel: return MBID_CANCEL;
+  case IMessageBox::abort: return MBID_ABORT;
+  case IMessageBox::retry: return MBID_RETRY;
+  case IMessageBox::ignore: return MBID_IGNORE;
+  case IMessageBox::yes: return MBID_YES;
+  case IMessageBox::no: return MBID_NO;
+  case IMessageBox::unknown: return MBID_ERROR;
   }
   return MBID_ERROR;
 }

@@ -37,8 +37,7 @@ inline MPARAM MPFROMSHORT(USHORT value) noexcept
 }
 inline MPARAM MPFROM2SHORT(USHORT low, USHORT high) noexcept
 {
-  return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(low) |
-                                  (static_cast<std::uintptr_t>(high) << 16));
+  return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(low) | (static_cast<std::uintptr_t>(high) << 16));
 }
 inline MPARAM MPFROMLONG(ULONG value) noexcept
 {

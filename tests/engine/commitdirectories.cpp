@@ -5,9 +5,8 @@
 
 namespace {
 
-constexpr unsigned long kQuestionStyle = (IMessageBox::queryIcon | IMessageBox::defButton1 |
-                                          IMessageBox::yesNoButton | IMessageBox::applicationModal |
-                                          IMessageBox::moveable)
+constexpr unsigned long kQuestionStyle = (IMessageBox::queryIcon | IMessageBox::defButton1 | IMessageBox::yesNoButton |
+                                          IMessageBox::applicationModal | IMessageBox::moveable)
                                              .asUnsignedLong();
 
 std::string questionFor(const IString& directory)

@@ -88,8 +88,7 @@ inline void fillFileSystem(const std::string& path)
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   ASSERT_GE(fd, 0);
   const std::vector<char> zeros(4096, 0);
-  while (::write(fd, zeros.data(), zeros.size()) > 0) {
-  }
+  while (::write(fd, zeros.data(), zeros.size()) > 0) {}
   ::close(fd);
 }
 

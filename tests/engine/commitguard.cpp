@@ -41,8 +41,7 @@ TEST_F(CommitGuardTest, CopyOnlyOverThePartnerTheScanSaw)
     EXPECT_EQ(readHostFile(right("A.TXT")), c.state == stCopied ? kMine : c.partnerNow);
     EXPECT_EQ(infoText(), "ｺﾐｯﾄ中  100％終了：残りバイト数[" + YSyncChain::addComma(0).stdString() + "]");
     // Nothing but the target: a refused copy leaves no temporary file.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(right()), std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(right()), std::filesystem::directory_iterator()), 1);
   }
 }
 

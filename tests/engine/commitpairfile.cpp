@@ -15,7 +15,10 @@ std::string pairMessage(const std::string& path, unsigned rc)
   return "ﾍﾟｱ･ｺﾝﾄﾛｰﾙ･ﾌｧｲﾙ\n" + path + " が\nオープンできませんでした。\nrc = " + std::to_string(rc);
 }
 
-std::string withZero(const IString& text) { return text.stdString() + std::string(1, '\0'); }
+std::string withZero(const IString& text)
+{
+  return text.stdString() + std::string(1, '\0');
+}
 
 using CommitPairFileTest = CommitTest;
 

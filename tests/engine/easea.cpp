@@ -20,20 +20,38 @@ namespace {
 
 using Bytes = std::string;
 
-Bytes word(unsigned value) { return Bytes{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)}; }
+Bytes word(unsigned value)
+{
+  return Bytes{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
+}
 
 // A length-preceded value: type word, length word, data.
-Bytes lengthPreceded(unsigned type, const Bytes& data) { return word(type) + word(data.size()) + data; }
+Bytes lengthPreceded(unsigned type, const Bytes& data)
+{
+  return word(type) + word(data.size()) + data;
+}
 
 // A zero-terminated value: type word, text, zero.
-Bytes asciiz(unsigned type, const Bytes& text) { return word(type) + text + '\0'; }
+Bytes asciiz(unsigned type, const Bytes& text)
+{
+  return word(type) + text + '\0';
+}
 
 // A multi-value multi-type value: type word, code page, item count, items.
-Bytes multiType(unsigned count, const Bytes& items) { return word(EAT_MVMT) + word(0) + word(count) + items; }
+Bytes multiType(unsigned count, const Bytes& items)
+{
+  return word(EAT_MVMT) + word(0) + word(count) + items;
+}
 
 // Items of a multi-value multi-type value: a type word, then its data.
-Bytes lengthItem(unsigned type, const Bytes& data) { return word(type) + word(data.size()) + data; }
-Bytes textItem(unsigned type, const Bytes& text) { return word(type) + text + '\0'; }
+Bytes lengthItem(unsigned type, const Bytes& data)
+{
+  return word(type) + word(data.size()) + data;
+}
+Bytes textItem(unsigned type, const Bytes& text)
+{
+  return word(type) + text + '\0';
+}
 
 // A 300-byte multi-type value of four items that end exactly at its end;
 // `lengthDelta` is added to the last item's length word.
@@ -41,8 +59,9 @@ Bytes multiType300(int lengthDelta = 0)
 {
   Bytes items = lengthItem(EAT_ASCII, "first") + textItem(0xFFFC, "second") + lengthItem(EAT_BINARY, Bytes(200, 'b'));
   std::size_t filler = 300 - multiType(4, items + lengthItem(EAT_ICON, "")).size();
-  Bytes value = multiType(4, items + word(EAT_ICON) + word(static_cast<unsigned>(static_cast<int>(filler) + lengthDelta)) +
-                                 Bytes(filler, 'i'));
+  Bytes value =
+      multiType(4, items + word(EAT_ICON) + word(static_cast<unsigned>(static_cast<int>(filler) + lengthDelta)) +
+                       Bytes(filler, 'i'));
   EXPECT_EQ(value.size(), 300u);
   return value;
 }
@@ -228,9 +247,8 @@ TEST_F(FileEATest, LongNameEndsAtItsFirstZeroAndArrivesInPieces)
     int size;
     Bytes expected;  // the bytes written, then the untouched rest
   };
-  for (const Probe& probe : {Probe{6, Bytes("Name\0#", 6)}, Probe{5, Bytes("Name\0#", 6)},
-                             Probe{4, Bytes("Name##", 6)}, Probe{1, Bytes("N#####", 6)},
-                             Probe{0, Bytes("######", 6)}}) {
+  for (const Probe& probe : {Probe{6, Bytes("Name\0#", 6)}, Probe{5, Bytes("Name\0#", 6)}, Probe{4, Bytes("Name##", 6)},
+                             Probe{1, Bytes("N#####", 6)}, Probe{0, Bytes("######", 6)}}) {
     char buffer[6];
     std::memset(buffer, '#', sizeof buffer);
     EXPECT_EQ(ea.getLongName(buffer, probe.size), 1);

@@ -66,11 +66,16 @@ TEST(ChainQueries, WhyIsReasonMarkAndStateTextInTenColumns)
     const char* text;
   };
   const Case cases[] = {
-      {whyNewer, stSelected, "新●　　　"},    {whyMissing, stSelected, "無●　　　"},
-      {whyNoDir, stDelete, "デ消　　　"},      {whyError, stNone, "×○　　　"},
-      {whyOlder, stCopied, "古COPIED  "},      {whyNewer, stDeleted, "新DELETED "},
-      {whyNewer, stCopyFailed, "新COPY失敗"},  {whyNewer, stDeleteFailed, "新DEL失敗 "},
-      {0, 7, "×○　　　"},                     {9, -1, "×○　　　"},
+      {whyNewer, stSelected, "新●　　　"},
+      {whyMissing, stSelected, "無●　　　"},
+      {whyNoDir, stDelete, "デ消　　　"},
+      {whyError, stNone, "×○　　　"},
+      {whyOlder, stCopied, "古COPIED  "},
+      {whyNewer, stDeleted, "新DELETED "},
+      {whyNewer, stCopyFailed, "新COPY失敗"},
+      {whyNewer, stDeleteFailed, "新DEL失敗 "},
+      {0, 7, "×○　　　"},
+      {9, -1, "×○　　　"},
   };
   for (const Case& c : cases) {
     YSyncChain chain("");

@@ -52,7 +52,7 @@ TEST_F(ChainScan, LastWriteDecidesAndEqualTimesAreListedNowhere)
   tree.writeFile("right/same.txt", "a much longer body", T);
   tree.writeFile("left/within.txt", "x", T);
   tree.writeFile("right/within.txt", "x", T + 1);  // the same two-second unit
-  tree.writeFile("left/newer.txt", "x", T + 2);     // one unit later counts
+  tree.writeFile("left/newer.txt", "x", T + 2);    // one unit later counts
   tree.writeFile("right/newer.txt", "x", T);
   tree.writeFile("left/older.txt", "x", T - 3600);
   tree.writeFile("right/older.txt", "x", T);
@@ -172,32 +172,38 @@ TEST_F(ChainScan, DirectoryPatterns)
     const char* exceptions;
     Items listed;
   };
-  const Items everything = {"デ●　　　A\\B\\C\\y", "デ●　　　A\\B\\x", "デ●　　　A\\z",     "デ●　　　OBJ\\a.o",
-                            "デ●　　　OBJX\\d",     "デ●　　　SRC\\OBJ\\b.o", "デ●　　　SRC\\c.c", "無●　　　root.txt"};
+  const Items everything = {"デ●　　　A\\B\\C\\y", "デ●　　　A\\B\\x",       "デ●　　　A\\z",     "デ●　　　OBJ\\a.o",
+                            "デ●　　　OBJX\\d",    "デ●　　　SRC\\OBJ\\b.o", "デ●　　　SRC\\c.c", "無●　　　root.txt"};
   const Case cases[] = {
       // No directory named OBJ is walked, at any depth.
-      {flagHideExcepted | flagIgnoreExceptedSubDir, "\\OBJ",
+      {flagHideExcepted | flagIgnoreExceptedSubDir,
+       "\\OBJ",
        {"デ●　　　A\\B\\C\\y", "デ●　　　A\\B\\x", "デ●　　　A\\z", "デ●　　　OBJX\\d", "デ●　　　SRC\\c.c",
         "無●　　　root.txt"}},
       // Walked; only the files directly in the relative directory OBJ go.
-      {flagHideExcepted, "\\OBJ\\",
+      {flagHideExcepted,
+       "\\OBJ\\",
        {"デ●　　　A\\B\\C\\y", "デ●　　　A\\B\\x", "デ●　　　A\\z", "デ●　　　OBJX\\d", "デ●　　　SRC\\OBJ\\b.o",
         "デ●　　　SRC\\c.c", "無●　　　root.txt"}},
       // Listed unselected while excluded files are shown.
-      {0, "\\OBJ",
+      {0,
+       "\\OBJ",
        {"デ●　　　A\\B\\C\\y", "デ●　　　A\\B\\x", "デ●　　　A\\z", "デ○　　　OBJ\\a.o", "デ●　　　OBJX\\d",
         "デ●　　　SRC\\OBJ\\b.o", "デ●　　　SRC\\c.c", "無●　　　root.txt"}},
       // Backslashes only: the root's own files.
-      {flagHideExcepted | flagIgnoreExceptedSubDir, "\\\\",
+      {flagHideExcepted | flagIgnoreExceptedSubDir,
+       "\\\\",
        {"デ●　　　A\\B\\C\\y", "デ●　　　A\\B\\x", "デ●　　　A\\z", "デ●　　　OBJ\\a.o", "デ●　　　OBJX\\d",
         "デ●　　　SRC\\OBJ\\b.o", "デ●　　　SRC\\c.c"}},
       // A path pattern matches files directly in A\B and never stops the walk.
-      {flagHideExcepted | flagIgnoreExceptedSubDir, "\\A\\B",
+      {flagHideExcepted | flagIgnoreExceptedSubDir,
+       "\\A\\B",
        {"デ●　　　A\\B\\C\\y", "デ●　　　A\\z", "デ●　　　OBJ\\a.o", "デ●　　　OBJX\\d", "デ●　　　SRC\\OBJ\\b.o",
         "デ●　　　SRC\\c.c", "無●　　　root.txt"}},
       // Letter case counts unless IgnoreCase.
       {flagHideExcepted | flagIgnoreExceptedSubDir, "\\obj", everything},
-      {flagHideExcepted | flagIgnoreExceptedSubDir | flagIgnoreCase, "\\obj",
+      {flagHideExcepted | flagIgnoreExceptedSubDir | flagIgnoreCase,
+       "\\obj",
        {"デ●　　　A\\B\\C\\y", "デ●　　　A\\B\\x", "デ●　　　A\\z", "デ●　　　OBJX\\d", "デ●　　　SRC\\c.c",
         "無●　　　root.txt"}},
   };
@@ -229,7 +235,9 @@ TEST_F(ChainScan, FilePatterns)
       // Patterns separated by any white space, line feeds included.
       {flagHideExcepted, " keep.c\n\tREADME\r\n", {"デ●　　　SUB\\c.txt", "無●　　　a.txt", "無●　　　b.TXT"}},
       {flagHideExcepted, "*", {}},
-      {flagHideExcepted, "?", {"デ●　　　SUB\\c.txt", "無●　　　README", "無●　　　a.txt", "無●　　　b.TXT", "無●　　　keep.c"}},
+      {flagHideExcepted,
+       "?",
+       {"デ●　　　SUB\\c.txt", "無●　　　README", "無●　　　a.txt", "無●　　　b.TXT", "無●　　　keep.c"}},
   };
   for (const Case& c : cases) {
     Items items = scanLeft(c.flags, c.exceptions);

@@ -98,8 +98,7 @@ std::vector<std::string> sortedNames(std::vector<Sample> samples, UCHAR key, ULO
 TEST(ChainSort, FewerThanTwoEntriesStayAsTheyAre)
 {
   EXPECT_TRUE(sortedNames({}, sortName, 0).empty());
-  EXPECT_EQ(sortedNames({{"B", 0, ""}}, sortName, flagDecending | flagDispBySubDir),
-            (std::vector<std::string>{"B"}));
+  EXPECT_EQ(sortedNames({{"B", 0, ""}}, sortName, flagDecending | flagDispBySubDir), (std::vector<std::string>{"B"}));
 }
 
 TEST(ChainSort, AscendingKeepsEqualKeysInOrderDescendingSwapsThem)
@@ -114,8 +113,7 @@ TEST(ChainSort, AscendingKeepsEqualKeysInOrderDescendingSwapsThem)
 
 TEST(ChainSort, NamesCompareAsUnsignedBytes)
 {
-  EXPECT_EQ(sortedNames({{"alpha", 0, ""}, {"Zeta", 0, ""}}, sortName, 0),
-            (std::vector<std::string>{"Zeta", "alpha"}));
+  EXPECT_EQ(sortedNames({{"alpha", 0, ""}, {"Zeta", 0, ""}}, sortName, 0), (std::vector<std::string>{"Zeta", "alpha"}));
   EXPECT_EQ(sortedNames({{"A.TXT.BAK", 0, ""}, {"A.TXT", 0, ""}}, sortName, 0),
             (std::vector<std::string>{"A.TXT", "A.TXT.BAK"}));
   // UTF-8 lead bytes are above every ASCII byte.
@@ -143,8 +141,8 @@ TEST(ChainSort, SizesAreSixtyFourBit)
 
 TEST(ChainSort, GroupingOrdersDirectoriesDescendingRootLast)
 {
-  const std::vector<Sample> samples = {{"r", 0, ""},    {"b", 0, "BIN"},    {"d", 0, "DOC"},
-                                   {"d2", 0, "DOC2"}, {"o", 0, "DOC\\OLD"}, {"a", 0, "BIN"}};
+  const std::vector<Sample> samples = {{"r", 0, ""},      {"b", 0, "BIN"},      {"d", 0, "DOC"},
+                                       {"d2", 0, "DOC2"}, {"o", 0, "DOC\\OLD"}, {"a", 0, "BIN"}};
   EXPECT_EQ(sortedNames(samples, sortName, flagDispBySubDir),
             (std::vector<std::string>{"DOC\\OLD\\o", "DOC2\\d2", "DOC\\d", "BIN\\a", "BIN\\b", "r"}));
   // Reversed: the groups keep their order, the names within them reverse.
@@ -192,9 +190,9 @@ TEST(ChainSort, TheSetterSortsAndTheLinksStayOnePath)
 TEST(ChainSort, EqualsTheProcedureOnRandomChains)
 {
   std::mt19937 random(20240601);
-  const std::vector<std::string> pool = {"A", "a", "B.TXT", "b.txt", "A.TXT", "A.TXT.BAK", ".profile",
-                                         "my file", "my file.txt", "x.c", "y.c", "Zeta", "alpha",
-                                         "README", "A.B.C", "日本.txt", "x.C", "..", "a. b", " c"};
+  const std::vector<std::string> pool = {"A",       "a",           "B.TXT", "b.txt", "A.TXT", "A.TXT.BAK", ".profile",
+                                         "my file", "my file.txt", "x.c",   "y.c",   "Zeta",  "alpha",     "README",
+                                         "A.B.C",   "日本.txt",    "x.C",   "..",    "a. b",  " c"};
   const std::vector<std::string> directories = {"", "BIN", "DOC", "DOC2", "DOC\\OLD", "doc"};
   const std::vector<ULONGLONG> sizes = {0, 1, 2, 3, 4294967295ULL, 4294967296ULL, 1ULL << 40};
   const char alphabet[] = "Aab. ";

@@ -20,9 +20,8 @@ inline IString drivePath(const testsupport::TempTree& tree, const std::string& r
 }
 
 // Appends an entry as a scan would, with the fields a test cares about.
-inline ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* subDir = "",
-                               ULONGLONG size = 0, LONG state = stSelected, LONG why = whyNewer,
-                               ULONGLONG partnerSize = 0)
+inline ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* subDir = "", ULONGLONG size = 0,
+                               LONG state = stSelected, LONG why = whyNewer, ULONGLONG partnerSize = 0)
 {
   auto* entry = new ChainEntry;
   entry->name = name;

@@ -10,7 +10,8 @@
 
 namespace {
 
-TEST(ProfilePath, followsTheExecutablesName) {
+TEST(ProfilePath, followsTheExecutablesName)
+{
   const struct {
     const char* module;
     const char* profile;
@@ -28,11 +29,11 @@ TEST(ProfilePath, followsTheExecutablesName) {
       {"TOOL.EXE", "TOOL.INI"},
       {"", ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(profilePathForModule(c.module), c.profile) << c.module;
+  for (const auto& c : cases) EXPECT_EQ(profilePathForModule(c.module), c.profile) << c.module;
 }
 
-TEST(ProfilePath, theProgramsProfileIsBesideItsExecutable) {
+TEST(ProfilePath, theProgramsProfileIsBesideItsExecutable)
+{
   char host[4096] = {};
   ASSERT_GT(::readlink("/proc/self/exe", host, sizeof host - 1), 0);
   iniFile profile;

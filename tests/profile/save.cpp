@@ -14,9 +14,9 @@
 #include <unistd.h>
 #include <vector>
 
-using testsupport::TempTree;
 using testsupport::kCannotSetUp;
 using testsupport::runInChild;
+using testsupport::TempTree;
 
 namespace {
 
@@ -25,12 +25,14 @@ const char kProfile[] = "TOOL.INI";
 const char kHandWritten[] = "[Mirelkan]\nSortBy = Ext   ; by hand\n";
 const char kRewritten[] = "[Mirelkan]\nSortBy=Ext\n";
 
-mode_t modeOf(const std::string& host) {
+mode_t modeOf(const std::string& host)
+{
   struct stat info {};
   return ::stat(host.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-TEST(ProfileSave, withoutUpdateWritesNothing) {
+TEST(ProfileSave, withoutUpdateWritesNothing)
+{
   TempTree dir;
   dir.writeFile(kProfile, kHandWritten);
   iniFile profile(IString(dir.onDriveC(kProfile)));
@@ -41,14 +43,16 @@ TEST(ProfileSave, withoutUpdateWritesNothing) {
   EXPECT_EQ(dir.readFile(kProfile), kHandWritten);
 }
 
-TEST(ProfileSave, withoutUpdateCreatesNoFile) {
+TEST(ProfileSave, withoutUpdateCreatesNoFile)
+{
   TempTree dir;
   iniFile profile(IString(dir.onDriveC(kProfile)));
   EXPECT_EQ(profile.saveNow(), 0);
   EXPECT_TRUE(dir.names().empty());
 }
 
-TEST(ProfileSave, updateToTheSameValueStillRewrites) {
+TEST(ProfileSave, updateToTheSameValueStillRewrites)
+{
   TempTree dir;
   dir.writeFile(kProfile, kHandWritten);
   iniFile profile(IString(dir.onDriveC(kProfile)));
@@ -57,7 +61,8 @@ TEST(ProfileSave, updateToTheSameValueStillRewrites) {
   EXPECT_EQ(dir.readFile(kProfile), kRewritten);
 }
 
-TEST(ProfileSave, staysMarkedAfterASave) {
+TEST(ProfileSave, staysMarkedAfterASave)
+{
   TempTree dir;
   iniFile profile(IString(dir.onDriveC(kProfile)));
   profile.update("Mirelkan", "SortBy", "Ext");
@@ -67,7 +72,8 @@ TEST(ProfileSave, staysMarkedAfterASave) {
   EXPECT_EQ(dir.readFile(kProfile), kRewritten);
 }
 
-TEST(ProfileSave, keepsThePermissionsOfTheOldFile) {
+TEST(ProfileSave, keepsThePermissionsOfTheOldFile)
+{
   TempTree dir;
   dir.writeFile(kProfile, kHandWritten);
   ASSERT_EQ(::chmod(dir.path(kProfile).c_str(), 0640), 0);
@@ -78,7 +84,8 @@ TEST(ProfileSave, keepsThePermissionsOfTheOldFile) {
   EXPECT_EQ(modeOf(dir.path(kProfile)), 0640u);
 }
 
-TEST(ProfileSave, readOnlyFileStaysAsItWas) {
+TEST(ProfileSave, readOnlyFileStaysAsItWas)
+{
   // Refused also when running as root: read-only means that the owner has no
   // write permission, whoever runs the program.
   TempTree dir;
@@ -92,7 +99,8 @@ TEST(ProfileSave, readOnlyFileStaysAsItWas) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{kProfile});
 }
 
-TEST(ProfileSave, readOnlyDirectoryStaysAsItWas) {
+TEST(ProfileSave, readOnlyDirectoryStaysAsItWas)
+{
   // A directory whose owner may not write it is refused also for root.
   TempTree dir;
   ASSERT_EQ(::mkdir(dir.path("ro").c_str(), 0755), 0);
@@ -105,7 +113,8 @@ TEST(ProfileSave, readOnlyDirectoryStaysAsItWas) {
   EXPECT_EQ(dir.names("ro"), std::vector<std::string>{kProfile});
 }
 
-TEST(ProfileSave, unreachablePlacesAreNotReported) {
+TEST(ProfileSave, unreachablePlacesAreNotReported)
+{
   TempTree dir;
   const IString places[] = {
       IString(dir.onDriveC("no such directory\\TOOL.INI")),
@@ -131,63 +140,61 @@ struct ChildCase {
 
 // Saves an update over kHandWritten at place/TOOL.INI and checks that the file
 // and its directory are as they were. Exit status 0 when they are.
-int saveAndCheckUnchanged(const ChildCase& c) {
+int saveAndCheckUnchanged(const ChildCase& c)
+{
   iniFile profile(IString(c.dir->onDriveC(c.place + "/" + kProfile)));
   profile.update("Mirelkan", "SortBy", "Name");
-  if (!c.bigValue.empty())
-    profile.update("Mirelkan", "Except", IString(c.bigValue));
-  if (profile.saveNow() != 1)
-    return 1;
-  if (c.dir->readFile(c.place + "/" + kProfile) != kHandWritten)
-    return 2;
+  if (!c.bigValue.empty()) profile.update("Mirelkan", "Except", IString(c.bigValue));
+  if (profile.saveNow() != 1) return 1;
+  if (c.dir->readFile(c.place + "/" + kProfile) != kHandWritten) return 2;
   return c.dir->names(c.place) == std::vector<std::string>{kProfile} ? 0 : 3;
 }
 
 // Mounts a file system of its own at place, in a mount namespace that ends
 // with the child, holding kHandWritten as the profile.
-bool mountPrivateMedium(const ChildCase& c, const char* options) {
+bool mountPrivateMedium(const ChildCase& c, const char* options)
+{
   const std::string at = c.dir->path(c.place);
-  if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-    return false;
-  if (::mount("tmpfs", at.c_str(), "tmpfs", 0, options) != 0)
-    return false;
+  if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  if (::mount("tmpfs", at.c_str(), "tmpfs", 0, options) != 0) return false;
   c.dir->writeFile(c.place + "/" + kProfile, kHandWritten);
   return true;
 }
 
-int readOnlyMediumChild(void* context) {
+int readOnlyMediumChild(void* context)
+{
   auto& c = *static_cast<ChildCase*>(context);
-  if (!mountPrivateMedium(c, "size=1m"))
-    return kCannotSetUp;
+  if (!mountPrivateMedium(c, "size=1m")) return kCannotSetUp;
   const std::string at = c.dir->path(c.place);
-  if (::mount(nullptr, at.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-    return kCannotSetUp;
+  if (::mount(nullptr, at.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return kCannotSetUp;
   return saveAndCheckUnchanged(c);
 }
 
-int fullDiskChild(void* context) {
+int fullDiskChild(void* context)
+{
   auto& c = *static_cast<ChildCase*>(context);
-  if (!mountPrivateMedium(c, "size=64k"))
-    return kCannotSetUp;
+  if (!mountPrivateMedium(c, "size=64k")) return kCannotSetUp;
   return saveAndCheckUnchanged(c);
 }
 
-void expectUnchangedInChild(int (*body)(void*), ChildCase& c) {
+void expectUnchangedInChild(int (*body)(void*), ChildCase& c)
+{
   const int status = runInChild(body, &c);
-  if (status == kCannotSetUp)
-    GTEST_SKIP() << "this machine cannot set the case up";
+  if (status == kCannotSetUp) GTEST_SKIP() << "this machine cannot set the case up";
   EXPECT_EQ(status, 0) << "1: saveNow did not answer 1, 2: the profile changed, "
                           "3: something was left beside it";
 }
 
-TEST(ProfileSave, readOnlyMediumStaysAsItWas) {
+TEST(ProfileSave, readOnlyMediumStaysAsItWas)
+{
   TempTree dir;
   ASSERT_EQ(::mkdir(dir.path("medium").c_str(), 0755), 0);
   ChildCase c{&dir, "medium", ""};
   expectUnchangedInChild(readOnlyMediumChild, c);
 }
 
-TEST(ProfileSave, fullDiskLeavesTheOldProfileWhole) {
+TEST(ProfileSave, fullDiskLeavesTheOldProfileWhole)
+{
   TempTree dir;
   ASSERT_EQ(::mkdir(dir.path("small").c_str(), 0755), 0);
   ChildCase c{&dir, "small", std::string(256 * 1024, 'x')};

@@ -19,13 +19,11 @@ TEST(AcceleratorTable, HoldsTheTwentySixControlLettersInOrder)
 
   constexpr unsigned short ctrlChar = 0x0001 | 0x0010;  // AF_CHAR | AF_CONTROL
   const std::vector<IAcceleratorEntry> expected = {
-      {ctrlChar, 'A', 2001}, {ctrlChar, 'S', 2003}, {ctrlChar, 'C', 2004}, {ctrlChar, 'D', 2002},
-      {ctrlChar, 'H', 2005}, {ctrlChar, 'X', 2007}, {ctrlChar, 'Z', 2006}, {ctrlChar, 'N', 2009},
-      {ctrlChar, 'B', 2010}, {ctrlChar, 'M', 2011}, {ctrlChar, 'L', 2016}, {ctrlChar, 'O', 2013},
-      {ctrlChar, 'Q', 2017},
-      {ctrlChar, 'a', 2001}, {ctrlChar, 's', 2003}, {ctrlChar, 'c', 2004}, {ctrlChar, 'd', 2002},
-      {ctrlChar, 'h', 2005}, {ctrlChar, 'x', 2007}, {ctrlChar, 'z', 2006}, {ctrlChar, 'n', 2009},
-      {ctrlChar, 'b', 2010}, {ctrlChar, 'm', 2011}, {ctrlChar, 'l', 2016}, {ctrlChar, 'o', 2013},
+      {ctrlChar, 'A', 2001}, {ctrlChar, 'S', 2003}, {ctrlChar, 'C', 2004}, {ctrlChar, 'D', 2002}, {ctrlChar, 'H', 2005},
+      {ctrlChar, 'X', 2007}, {ctrlChar, 'Z', 2006}, {ctrlChar, 'N', 2009}, {ctrlChar, 'B', 2010}, {ctrlChar, 'M', 2011},
+      {ctrlChar, 'L', 2016}, {ctrlChar, 'O', 2013}, {ctrlChar, 'Q', 2017}, {ctrlChar, 'a', 2001}, {ctrlChar, 's', 2003},
+      {ctrlChar, 'c', 2004}, {ctrlChar, 'd', 2002}, {ctrlChar, 'h', 2005}, {ctrlChar, 'x', 2007}, {ctrlChar, 'z', 2006},
+      {ctrlChar, 'n', 2009}, {ctrlChar, 'b', 2010}, {ctrlChar, 'm', 2011}, {ctrlChar, 'l', 2016}, {ctrlChar, 'o', 2013},
       {ctrlChar, 'q', 2017},
   };
   ASSERT_EQ(table->size(), expected.size());

@@ -137,9 +137,9 @@ TEST(MenuBar, EachCommandIsOnItOnceAndTheListCommandsAreNot)
   std::vector<unsigned long> ids;
   for (const Flat& row : flatten(bar))
     if (row.item->style == text) ids.push_back(row.item->id);
-  const std::vector<unsigned long> commands = {cmdFloppy,   cmdSelectDirs, cmdExtract, cmdCommit,   cmdCancel,
-                                               cmdExit,     cmdSortName,   cmdSortExt, cmdSortSize, cmdSortNone,
-                                               cmdShowBytes, cmdOptions,   cmdAbout};
+  const std::vector<unsigned long> commands = {cmdFloppy,    cmdSelectDirs, cmdExtract, cmdCommit,   cmdCancel,
+                                               cmdExit,      cmdSortName,   cmdSortExt, cmdSortSize, cmdSortNone,
+                                               cmdShowBytes, cmdOptions,    cmdAbout};
   EXPECT_EQ(ids, commands);
 }
 

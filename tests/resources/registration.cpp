@@ -30,8 +30,8 @@ Snapshot snapshot()
   now.menuBar = IResourceLibrary::menu(menuMainBar);
   now.popUp = IResourceLibrary::menu(menuListPopUp);
   now.accelerators = IResourceLibrary::acceleratorTable(acceleratorMain);
-  for (unsigned long id : {2100ul, 2107ul, 2108ul, 7001ul, 7002ul, 7003ul, 7004ul, 7017ul, 12001ul, 12002ul, 12003ul,
-                           12004ul, 12017ul})
+  for (unsigned long id :
+       {2100ul, 2107ul, 2108ul, 7001ul, 7002ul, 7003ul, 7004ul, 7017ul, 12001ul, 12002ul, 12003ul, 12004ul, 12017ul})
     now.strings.push_back(IResourceLibrary::loadString(id));
   for (unsigned long id = bitmapFloppy; id <= bitmapCancel; ++id) now.bitmaps.push_back(IResourceLibrary::bitmap(id));
   now.icon = IResourceLibrary::icon(iconMain);

@@ -35,6 +35,9 @@ std::time_t localTime(int year, int month, int day, int hours, int minutes, int 
   return std::mktime(&local);
 }
 
-std::time_t baseTime() { return localTime(2020, 6, 1, 12, 0, 0); }
+std::time_t baseTime()
+{
+  return localTime(2020, 6, 1, 12, 0, 0);
+}
 
 }  // namespace testsupport

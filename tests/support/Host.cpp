@@ -7,7 +7,10 @@
 
 namespace testsupport {
 
-bool runningAsRoot() { return ::geteuid() == 0; }
+bool runningAsRoot()
+{
+  return ::geteuid() == 0;
+}
 
 int runInChild(int (*body)(void*), void* context)
 {

@@ -127,7 +127,8 @@ void TempTree::writeFile(const std::string& relative, const std::string& content
 
 void TempTree::makeLink(const std::string& relative, const std::string& target) const
 {
-  if (::symlink(target.c_str(), path(relative).c_str()) != 0) hostRefused("cannot make the link", path(relative), errno);
+  if (::symlink(target.c_str(), path(relative).c_str()) != 0)
+    hostRefused("cannot make the link", path(relative), errno);
 }
 
 std::optional<std::string> TempTree::readFile(const std::string& relative) const

@@ -67,7 +67,7 @@ TEST_F(FileList, EnterTogglesTheHighlightedEntriesAndLeavesNoHighlight)
 
   EXPECT_EQ(statesOf(list), (std::vector<LONG>{stNone, stNone, stSelected}));
   EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"新○　　　          100A.TXT", "無○　　　          200B.TXT",
-                                                      "新●　　　          300SRC\\C.TXT"}));
+                                                     "新●　　　          300SRC\\C.TXT"}));
   EXPECT_EQ(highlights(list), (std::vector<bool>{false, false, false}));
   EXPECT_EQ(sides().left->infoText->text(), "ｺﾋﾟｰできます。ｺﾋﾟｰ中に最大           300 バイト増加します");
 }
@@ -196,8 +196,7 @@ TEST_F(FileList, ResetListAfterTheSizeColumnWasClearedRebuildsWithoutIt)
   list.showBytes = 0;
   EXPECT_EQ(list.resetList(), 1);
 
-  EXPECT_EQ(itemsOf(list),
-            (std::vector<std::string>{"新●　　　A.TXT", "無○　　　B.TXT", "新COPIED  SRC\\C.TXT"}));
+  EXPECT_EQ(itemsOf(list), (std::vector<std::string>{"新●　　　A.TXT", "無○　　　B.TXT", "新COPIED  SRC\\C.TXT"}));
   EXPECT_EQ(highlights(list), (std::vector<bool>{false, false, false}));
 
   list.clearChain();
@@ -303,9 +302,8 @@ TEST_F(FileList, EachStateIsDrawnInItsColours)
   auto pink = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() > 200; };
   auto paleGray = [](QColor c) { return c.red() < 235 && std::abs(c.red() - c.blue()) < 8 && c.red() >= 200; };
   const StateColours table[] = {
-      {stNone, paleGray, false},     {stSelected, black, false}, {stDelete, red, false},
-      {stCopied, blue, false},       {stDeleted, pink, false},   {stCopyFailed, black, true},
-      {stDeleteFailed, black, true},
+      {stNone, paleGray, false}, {stSelected, black, false},  {stDelete, red, false},        {stCopied, blue, false},
+      {stDeleted, pink, false},  {stCopyFailed, black, true}, {stDeleteFailed, black, true},
   };
   MirelkanCanvas& list = left();
   for (const StateColours& row : table) appendEntry(list, "FILE.TXT", "", 10, row.state, whyNewer);

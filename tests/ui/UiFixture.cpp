@@ -81,8 +81,7 @@ void SideTest::TearDown()
   TestResponder::reset();
 }
 
-ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* subDir, ULONGLONG size, LONG state,
-                        LONG why)
+ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* subDir, ULONGLONG size, LONG state, LONG why)
 {
   auto* entry = new ChainEntry;
   entry->name = name;
@@ -180,8 +179,7 @@ Worker::Worker(std::function<void()> work)
         work();
         done_ = true;
       })
-{
-}
+{}
 
 Worker::~Worker()
 {

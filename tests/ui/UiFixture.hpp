@@ -74,8 +74,7 @@ protected:
 };
 
 // Appends an entry as a scan would.
-ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* subDir, ULONGLONG size, LONG state,
-                        LONG why);
+ChainEntry* appendEntry(YSyncChain& chain, const char* name, const char* subDir, ULONGLONG size, LONG state, LONG why);
 // The list item text of every entry, composed as the list composes it.
 std::vector<std::string> composedItems(MirelkanCanvas& list);
 std::vector<std::string> itemsOf(const IBaseListBox& list);

@@ -18,8 +18,8 @@ void ListBoxWidget::notifyEnter()
 {
   std::shared_ptr<WindowCore> core = core_.lock();
   if (!core || core->facade == nullptr) return;
-  IEvent event(core->facade, controlMessage,
-               IEventData(static_cast<unsigned short>(core->id), listEnterNotification), IEventData());
+  IEvent event(core->facade, controlMessage, IEventData(static_cast<unsigned short>(core->id), listEnterNotification),
+               IEventData());
   core->dispatch(event);
 }
 
@@ -40,24 +40,24 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event)
   dragging_ = selection_ == Selection::extended && !(modifiers & Qt::ControlModifier);
   dragKeepsOthers_ = false;
   switch (selection_) {
-    case Selection::single: highlightAlone(*index); return;
-    case Selection::multiple:
-      dragging_ = false;
+  case Selection::single: highlightAlone(*index); return;
+  case Selection::multiple:
+    dragging_ = false;
+    highlight(*index, !model_.isHighlighted(*index));
+    return;
+  case Selection::extended:
+    if (modifiers & Qt::ControlModifier) {
+      anchor_ = *index;
       highlight(*index, !model_.isHighlighted(*index));
       return;
-    case Selection::extended:
-      if (modifiers & Qt::ControlModifier) {
-        anchor_ = *index;
-        highlight(*index, !model_.isHighlighted(*index));
-        return;
-      }
-      if (modifiers & Qt::ShiftModifier) {
-        highlightRange(anchor_, *index, false);
-        return;
-      }
-      anchor_ = *index;
-      highlightAlone(*index);
+    }
+    if (modifiers & Qt::ShiftModifier) {
+      highlightRange(anchor_, *index, false);
       return;
+    }
+    anchor_ = *index;
+    highlightAlone(*index);
+    return;
   }
 }
 
@@ -103,33 +103,33 @@ void ListBoxWidget::keyPressEvent(QKeyEvent* event)
   const std::size_t count = model_.count();
   const auto page = static_cast<std::size_t>(fullRowsInView());
   switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: notifyEnter(); return;
-    case Qt::Key_Up: moveCursorTo(cursor_ > 0 ? cursor_ - 1 : 0, modifiers); return;
-    case Qt::Key_Down: moveCursorTo(cursor_ + 1, modifiers); return;
-    case Qt::Key_PageUp: moveCursorTo(cursor_ > page ? cursor_ - page : 0, modifiers); return;
-    case Qt::Key_PageDown: moveCursorTo(cursor_ + page, modifiers); return;
-    case Qt::Key_Home: moveCursorTo(0, modifiers); return;
-    case Qt::Key_End: moveCursorTo(count > 0 ? count - 1 : 0, modifiers); return;
-    case Qt::Key_Space:
-      if (count == 0) return;
-      if (selection_ == Selection::multiple || (selection_ == Selection::extended && (modifiers & Qt::ControlModifier))) {
-        anchor_ = cursor_;
-        highlight(cursor_, !model_.isHighlighted(cursor_));
-        return;
-      }
+  case Qt::Key_Return:
+  case Qt::Key_Enter: notifyEnter(); return;
+  case Qt::Key_Up: moveCursorTo(cursor_ > 0 ? cursor_ - 1 : 0, modifiers); return;
+  case Qt::Key_Down: moveCursorTo(cursor_ + 1, modifiers); return;
+  case Qt::Key_PageUp: moveCursorTo(cursor_ > page ? cursor_ - page : 0, modifiers); return;
+  case Qt::Key_PageDown: moveCursorTo(cursor_ + page, modifiers); return;
+  case Qt::Key_Home: moveCursorTo(0, modifiers); return;
+  case Qt::Key_End: moveCursorTo(count > 0 ? count - 1 : 0, modifiers); return;
+  case Qt::Key_Space:
+    if (count == 0) return;
+    if (selection_ == Selection::multiple || (selection_ == Selection::extended && (modifiers & Qt::ControlModifier))) {
       anchor_ = cursor_;
-      highlightAlone(cursor_);
+      highlight(cursor_, !model_.isHighlighted(cursor_));
       return;
-    case Qt::Key_Slash:
-      if (!(modifiers & Qt::ControlModifier) || selection_ == Selection::single || count == 0) break;
-      highlightRange(0, count - 1, false);
-      return;
-    case Qt::Key_Backslash:
-      if (!(modifiers & Qt::ControlModifier) || selection_ == Selection::single || count == 0) break;
-      for (std::size_t index = 0; index < count && model_.highlightedCount() > 0; ++index) highlight(index, false);
-      return;
-    default: break;
+    }
+    anchor_ = cursor_;
+    highlightAlone(cursor_);
+    return;
+  case Qt::Key_Slash:
+    if (!(modifiers & Qt::ControlModifier) || selection_ == Selection::single || count == 0) break;
+    highlightRange(0, count - 1, false);
+    return;
+  case Qt::Key_Backslash:
+    if (!(modifiers & Qt::ControlModifier) || selection_ == Selection::single || count == 0) break;
+    for (std::size_t index = 0; index < count && model_.highlightedCount() > 0; ++index) highlight(index, false);
+    return;
+  default: break;
   }
   QAbstractScrollArea::keyPressEvent(event);
 }

@@ -21,8 +21,7 @@ namespace {
 QFont listFont(const QFont& base)
 {
   QFont font = base;
-  font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
-                    QStringLiteral("monospace")});
+  font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")});
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
   return font;
@@ -181,7 +180,8 @@ void ListBoxWidget::highlight(std::size_t index, bool highlighted)
   const QRect rect = itemGeometry(index);
   if (rect.isEmpty()) return;
   // A change and its undoing before the next drawing leave the item as it was.
-  auto [entry, made] = transitions_.try_emplace(index, highlighted ? Transition::highlighted : Transition::unhighlighted);
+  auto [entry, made] =
+      transitions_.try_emplace(index, highlighted ? Transition::highlighted : Transition::unhighlighted);
   if (!made) transitions_.erase(entry);
   viewport()->update(rect);
 }

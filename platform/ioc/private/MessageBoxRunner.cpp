@@ -27,41 +27,41 @@ constexpr unsigned long defaultButtonMask = 0x0F00;
 std::vector<Response> buttonsOf(IMessageBox::Style style)
 {
   switch (style.asUnsignedLong() & buttonsMask) {
-    case 0x1: return {IMessageBox::ok, IMessageBox::cancel};
-    case 0x2: return {IMessageBox::retry, IMessageBox::cancel};
-    case 0x3: return {IMessageBox::abort, IMessageBox::retry, IMessageBox::ignore};
-    case 0x4: return {IMessageBox::yes, IMessageBox::no};
-    case 0x5: return {IMessageBox::yes, IMessageBox::no, IMessageBox::cancel};
-    case 0x6: return {IMessageBox::cancel};
-    case 0x7: return {IMessageBox::enter};
-    case 0x8: return {IMessageBox::enter, IMessageBox::cancel};
-    default: return {IMessageBox::ok};  // 0, and the undefined values
+  case 0x1: return {IMessageBox::ok, IMessageBox::cancel};
+  case 0x2: return {IMessageBox::retry, IMessageBox::cancel};
+  case 0x3: return {IMessageBox::abort, IMessageBox::retry, IMessageBox::ignore};
+  case 0x4: return {IMessageBox::yes, IMessageBox::no};
+  case 0x5: return {IMessageBox::yes, IMessageBox::no, IMessageBox::cancel};
+  case 0x6: return {IMessageBox::cancel};
+  case 0x7: return {IMessageBox::enter};
+  case 0x8: return {IMessageBox::enter, IMessageBox::cancel};
+  default: return {IMessageBox::ok};  // 0, and the undefined values
   }
 }
 
 QMessageBox::Icon iconOf(IMessageBox::Style style)
 {
   switch (style.asUnsignedLong() & iconMask) {
-    case 0x10: return QMessageBox::Question;
-    case 0x20: return QMessageBox::Warning;
-    case 0x30: return QMessageBox::Information;
-    case 0x40: return QMessageBox::Critical;
-    default: return QMessageBox::NoIcon;
+  case 0x10: return QMessageBox::Question;
+  case 0x20: return QMessageBox::Warning;
+  case 0x30: return QMessageBox::Information;
+  case 0x40: return QMessageBox::Critical;
+  default: return QMessageBox::NoIcon;
   }
 }
 
 QMessageBox::StandardButton standardButtonOf(Response response)
 {
   switch (response) {
-    case IMessageBox::enter: return QMessageBox::Ok;
-    case IMessageBox::ok: return QMessageBox::Ok;
-    case IMessageBox::cancel: return QMessageBox::Cancel;
-    case IMessageBox::abort: return QMessageBox::Abort;
-    case IMessageBox::retry: return QMessageBox::Retry;
-    case IMessageBox::ignore: return QMessageBox::Ignore;
-    case IMessageBox::yes: return QMessageBox::Yes;
-    case IMessageBox::no: return QMessageBox::No;
-    case IMessageBox::unknown: return QMessageBox::NoButton;
+  case IMessageBox::enter: return QMessageBox::Ok;
+  case IMessageBox::ok: return QMessageBox::Ok;
+  case IMessageBox::cancel: return QMessageBox::Cancel;
+  case IMessageBox::abort: return QMessageBox::Abort;
+  case IMessageBox::retry: return QMessageBox::Retry;
+  case IMessageBox::ignore: return QMessageBox::Ignore;
+  case IMessageBox::yes: return QMessageBox::Yes;
+  case IMessageBox::no: return QMessageBox::No;
+  case IMessageBox::unknown: return QMessageBox::NoButton;
   }
   return QMessageBox::NoButton;
 }
@@ -118,8 +118,8 @@ Response responseOf(QMessageBox* box, const Buttons& buttons)
 }
 
 // Builds the box and logs it; the box is not shown yet.
-QMessageBox* build(const MessageBoxRequest& request, bool forOtherThread, std::thread::id caller,
-                   std::size_t& index, unsigned long& generation, Buttons& buttons)
+QMessageBox* build(const MessageBoxRequest& request, bool forOtherThread, std::thread::id caller, std::size_t& index,
+                   unsigned long& generation, Buttons& buttons)
 {
   MessageBoxRecord record;
   std::shared_ptr<WindowCore> owner = WindowCore::fromHandle(request.owner);
@@ -127,7 +127,7 @@ QMessageBox* build(const MessageBoxRequest& request, bool forOtherThread, std::t
   QWidget* parent = ownerWidget != nullptr ? ownerWidget->window() : nullptr;
   record.owner = owner ? owner->facade : nullptr;
   record.titleSet = request.titleSet;
-  record.title = request.titleSet ? request.title
+  record.title = request.titleSet    ? request.title
                  : parent != nullptr ? parent->windowTitle().toStdString()
                                      : std::string();
   record.text = request.text;
@@ -210,8 +210,7 @@ Response showHere(const MessageBoxRequest& request)
   std::size_t index = 0;
   unsigned long generation = 0;
   Buttons buttons;
-  QPointer<QMessageBox> box =
-      build(request, false, std::this_thread::get_id(), index, generation, buttons);
+  QPointer<QMessageBox> box = build(request, false, std::this_thread::get_id(), index, generation, buttons);
   offerToResponder(box, index, generation);
   box->exec();
   if (!box) return IMessageBox::unknown;  // destroyed with its owner
@@ -285,7 +284,10 @@ void TestResponder::reset()
   ioc::UiCallQueue::instance().open();
 }
 
-void TestResponder::reopenWindowCalls() { ioc::UiCallQueue::instance().open(); }
+void TestResponder::reopenWindowCalls()
+{
+  ioc::UiCallQueue::instance().open();
+}
 
 std::vector<MessageBoxRecord> TestResponder::messageBoxes()
 {

@@ -70,24 +70,23 @@ void PresSpace::invert(const QRect& area)
   painter_.restore();
 }
 
-void PresSpace::drawText(const QRect& area, const QString& text, const QColor& foreground,
-                         const QColor* background, IPresSpace::HorizontalAlignment horizontal,
-                         IPresSpace::VerticalAlignment vertical)
+void PresSpace::drawText(const QRect& area, const QString& text, const QColor& foreground, const QColor* background,
+                         IPresSpace::HorizontalAlignment horizontal, IPresSpace::VerticalAlignment vertical)
 {
   if (area.isEmpty() || text.isEmpty()) return;
   const QFontMetrics metrics(painter_.font());
   const int width = metrics.horizontalAdvance(text);
   int x = area.left();
   switch (horizontal) {
-    case IPresSpace::alignLeft: break;
-    case IPresSpace::alignCenter: x += (area.width() - width) / 2; break;
-    case IPresSpace::alignRight: x = area.right() + 1 - width; break;
+  case IPresSpace::alignLeft: break;
+  case IPresSpace::alignCenter: x += (area.width() - width) / 2; break;
+  case IPresSpace::alignRight: x = area.right() + 1 - width; break;
   }
   int y = area.top();
   switch (vertical) {
-    case IPresSpace::alignTop: break;
-    case IPresSpace::alignMiddle: y += (area.height() - metrics.height()) / 2; break;
-    case IPresSpace::alignBottom: y = area.bottom() + 1 - metrics.height(); break;
+  case IPresSpace::alignTop: break;
+  case IPresSpace::alignMiddle: y += (area.height() - metrics.height()) / 2; break;
+  case IPresSpace::alignBottom: y = area.bottom() + 1 - metrics.height(); break;
   }
   painter_.save();
   painter_.setClipRect(area, Qt::IntersectClip);

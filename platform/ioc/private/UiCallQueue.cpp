@@ -184,8 +184,7 @@ void UiCallQueue::close()
 void UiCallQueue::drain()
 {
   std::uint64_t count = 0;
-  while (::read(eventFd_, &count, sizeof count) < 0 && errno == EINTR) {
-  }
+  while (::read(eventFd_, &count, sizeof count) < 0 && errno == EINTR) {}
   // Only the entries present now: a thread that keeps queueing must not keep
   // the loop from painting and handling input. The rest waits for the next
   // wake-up, which is signalled below.
@@ -213,24 +212,22 @@ void UiCallQueue::drain()
 void UiCallQueue::run(Entry& entry)
 {
   switch (entry.kind) {
-    case Entry::Kind::work:
-      entry.work();
-      if (entry.waiter) complete(*entry.waiter, true, 0);
-      return;
-    case Entry::Kind::deferred:
-      entry.deferredWork(Reply(std::make_shared<Reply::State>(*this, entry.waiter)));
-      return;
-    case Entry::Kind::text: {
-      std::string text;
-      bool superseded;
-      {
-        std::lock_guard lock(mutex_);
-        text = std::move(entry.text);
-        superseded = entry.superseded;
-      }
-      if (!superseded) entry.target->applyQueuedText(std::move(text));
-      return;
+  case Entry::Kind::work:
+    entry.work();
+    if (entry.waiter) complete(*entry.waiter, true, 0);
+    return;
+  case Entry::Kind::deferred: entry.deferredWork(Reply(std::make_shared<Reply::State>(*this, entry.waiter))); return;
+  case Entry::Kind::text: {
+    std::string text;
+    bool superseded;
+    {
+      std::lock_guard lock(mutex_);
+      text = std::move(entry.text);
+      superseded = entry.superseded;
     }
+    if (!superseded) entry.target->applyQueuedText(std::move(text));
+    return;
+  }
   }
 }
 
@@ -247,8 +244,7 @@ void UiCallQueue::signal()
   // Before binding there is no notifier; bindToCurrentThread signals then.
   if (eventFd_ < 0) return;
   std::uint64_t one = 1;
-  while (::write(eventFd_, &one, sizeof one) < 0 && errno == EINTR) {
-  }
+  while (::write(eventFd_, &one, sizeof one) < 0 && errno == EINTR) {}
 }
 
 void UiCallQueue::complete(Waiter& waiter, bool answered, long value)

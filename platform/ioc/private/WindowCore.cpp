@@ -44,8 +44,8 @@ void eraseWindow(std::vector<IWindow*>& list, IWindow* window)
 
 }  // namespace
 
-void WindowCore::attach(IWindow& window, QWidget* widget, unsigned long id, IWindow* parent,
-                        IWindow* owner, const IRectangle& rectangle)
+void WindowCore::attach(IWindow& window, QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner,
+                        const IRectangle& rectangle)
 {
   HandleTable& table = handles();
   auto handle = IWindowHandle::fromNumber(table.next.fetch_add(1));
@@ -126,8 +126,8 @@ bool WindowCore::exists(const IWindowHandle& handle)
   return fromHandle(handle) != nullptr;
 }
 
-bool WindowCore::post(const IWindowHandle& handle, unsigned long eventId,
-                      const IEventParameter1& parameter1, const IEventParameter2& parameter2)
+bool WindowCore::post(const IWindowHandle& handle, unsigned long eventId, const IEventParameter1& parameter1,
+                      const IEventParameter2& parameter2)
 {
   if (!exists(handle)) return false;
   // The window is looked up again when the event arrives: it may be gone by then.

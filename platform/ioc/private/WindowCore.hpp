@@ -27,8 +27,8 @@ public:
   // Makes the core of `window` around its new widget, gives it a handle and
   // links it to its parent and owner. `widget` must already have the parent's
   // widget as its Qt parent (parentWidget below).
-  static void attach(IWindow& window, QWidget* widget, unsigned long id, IWindow* parent,
-                     IWindow* owner, const IRectangle& rectangle);
+  static void attach(IWindow& window, QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner,
+                     const IRectangle& rectangle);
   // Undoes attach and destroys the widget; called by ~IWindow.
   static void detach(IWindow& window);
 
@@ -40,8 +40,8 @@ public:
   static std::shared_ptr<WindowCore> fromHandle(const IWindowHandle& handle);
   static bool exists(const IWindowHandle& handle);
   // Queues the event for the window behind the handle.
-  static bool post(const IWindowHandle& handle, unsigned long eventId,
-                   const IEventParameter1& parameter1, const IEventParameter2& parameter2);
+  static bool post(const IWindowHandle& handle, unsigned long eventId, const IEventParameter1& parameter1,
+                   const IEventParameter2& parameter2);
 
   WindowCore(unsigned long id, IWindowHandle handle) : id(id), handle(handle) {}
 

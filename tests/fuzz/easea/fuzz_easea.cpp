@@ -12,7 +12,10 @@
 
 namespace {
 
-unsigned wordAt(const std::uint8_t* bytes) { return bytes[0] | (bytes[1] << 8); }
+unsigned wordAt(const std::uint8_t* bytes)
+{
+  return bytes[0] | (bytes[1] << 8);
+}
 
 // Where a walk may end: nowhere, or inside the value behind its header.
 void checkWalkEnd(const char* end, const char* value, std::size_t length)

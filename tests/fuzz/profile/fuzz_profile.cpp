@@ -26,22 +26,23 @@
 namespace {
 
 // The profile's place: a directory of its own, removed when the run ends.
-const std::string& profileHostPath() {
+const std::string& profileHostPath()
+{
   static const testsupport::TempTree directory("mk-fuzz-profile");
   static const std::string profile = directory.path("FUZZ.INI");
   return profile;
 }
 
-void writeFile(const std::string& host, const std::string& bytes) {
+void writeFile(const std::string& host, const std::string& bytes)
+{
   std::FILE* file = std::fopen(host.c_str(), "wb");
-  if (file == nullptr)
-    std::abort();
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-    std::abort();
+  if (file == nullptr) std::abort();
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) std::abort();
   std::fclose(file);
 }
 
-std::string readFile(const std::string& host) {
+std::string readFile(const std::string& host)
+{
   std::ifstream file(host, std::ios::binary);
   std::ostringstream bytes;
   bytes << file.rdbuf();
@@ -50,15 +51,13 @@ std::string readFile(const std::string& host) {
 
 // The reference reading. A carriage return before a line feed belongs to the
 // line end, as a text-mode read gives it.
-std::vector<std::pair<IString, IString>> referenceLines(std::string bytes) {
-  for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;)
-    bytes.erase(at, 1);
+std::vector<std::pair<IString, IString>> referenceLines(std::string bytes)
+{
+  for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;) bytes.erase(at, 1);
   std::vector<std::pair<IString, IString>> lines;
-  if (bytes.empty())
-    return lines;
+  if (bytes.empty()) return lines;
   std::FILE* stream = ::fmemopen(bytes.data(), bytes.size(), "r");
-  if (stream == nullptr)
-    std::abort();
+  if (stream == nullptr) std::abort();
   char buffer[256];
   while (std::fgets(buffer, sizeof buffer, stream) != nullptr) {
     IString piece(buffer);
@@ -69,19 +68,19 @@ std::vector<std::pair<IString, IString>> referenceLines(std::string bytes) {
   return lines;
 }
 
-std::string contentOf(const std::uint8_t* data, std::size_t size) {
+std::string contentOf(const std::uint8_t* data, std::size_t size)
+{
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  if (size == 0 || data[0] < 0xE0)
-    return bytes;
+  if (size == 0 || data[0] < 0xE0) return bytes;
   std::string content;
-  for (int copy = 0; copy < (data[0] - 0xDF) * 8; ++copy)
-    content.append(bytes, 1);
+  for (int copy = 0; copy < (data[0] - 0xDF) * 8; ++copy) content.append(bytes, 1);
   return content;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
   const std::string& host = profileHostPath();
   const std::string content = contentOf(data, size);
   writeFile(host, content);
@@ -90,29 +89,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   iniFile profile(IString(dos::driveFormOfHost(host)));
   std::size_t count = 0;
   for (const IniLine* line = profile.lines; line != nullptr; line = line->next, ++count) {
-    if (count >= expected.size() || *line->key != expected[count].first ||
-        *line->value != expected[count].second)
+    if (count >= expected.size() || *line->key != expected[count].first || *line->value != expected[count].second)
       std::abort();
   }
-  if (count != expected.size())
-    std::abort();
+  if (count != expected.size()) std::abort();
 
   IString value("sentinel");
-  if (profile.returnValue("Mirelkan", "SortBy", &value) == 0 && value != "sentinel")
-    std::abort();
+  if (profile.returnValue("Mirelkan", "SortBy", &value) == 0 && value != "sentinel") std::abort();
   profile.isYes("Mirelkan", "ShowBytes");
   profile.update("Mirelkan", "SortBy", "Name");
-  if (profile.saveNow() != 1)
-    std::abort();
+  if (profile.saveNow() != 1) std::abort();
 
   std::string written;
   for (const IniLine* line = profile.lines; line != nullptr; line = line->next) {
     written += line->key->stdString();
-    if (line->key->charAt(1) != '[')
-      written += "=" + line->value->stdString();
+    if (line->key->charAt(1) != '[') written += "=" + line->value->stdString();
     written += '\n';
   }
-  if (readFile(host) != written)
-    std::abort();
+  if (readFile(host) != written) std::abort();
   return 0;
 }

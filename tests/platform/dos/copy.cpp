@@ -25,10 +25,10 @@
 #include <unistd.h>
 #include <vector>
 
-using testsupport::ScopedTmpfs;
-using testsupport::TempTree;
 using testsupport::localTime;
 using testsupport::runningAsRoot;
+using testsupport::ScopedTmpfs;
+using testsupport::TempTree;
 
 namespace {
 
@@ -48,7 +48,8 @@ FILEFINDBUF3 recordOf(const std::string& path)
   FILEFINDBUF3 record{};
   HDIR handle = HDIR_CREATE;
   ULONG count = 1;
-  EXPECT_EQ(DosFindFirst(path.c_str(), &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD), NO_ERROR) << path;
+  EXPECT_EQ(DosFindFirst(path.c_str(), &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD), NO_ERROR)
+      << path;
   DosFindClose(handle);
   return record;
 }
@@ -272,7 +273,8 @@ TEST(Copy, FullDiskKeepsTheOldTarget)
   std::string old(200 << 10, 'o');
   tree.writeFile("small/target", old);
   tree.writeFile("source", std::string(2 << 20, 's'));
-  EXPECT_EQ(DosCopy(tree.onDriveC("source").c_str(), tree.onDriveC("small\\target").c_str(), DCPY_EXISTING), ERROR_DISK_FULL);
+  EXPECT_EQ(DosCopy(tree.onDriveC("source").c_str(), tree.onDriveC("small\\target").c_str(), DCPY_EXISTING),
+            ERROR_DISK_FULL);
   EXPECT_EQ(tree.readFile("small/target"), old);
   EXPECT_EQ(temporaryFiles(tree, "small"), 0);
   EXPECT_EQ(tree.names("small").size(), 1u);
@@ -306,7 +308,8 @@ TEST(Copy, KilledCopyLeavesTheTargetOldOrNew)
   FILEFINDBUF3 record;
   ULONG count = 1;
   int listed = 0;
-  if (DosFindFirst(tree.onDriveC("*").c_str(), &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD) == NO_ERROR) {
+  if (DosFindFirst(tree.onDriveC("*").c_str(), &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD) ==
+      NO_ERROR) {
     do ++listed;
     while (DosFindNext(handle, &record, sizeof record, &count) == NO_ERROR);
     DosFindClose(handle);

@@ -24,7 +24,10 @@ namespace {
 
 constexpr BYTE kSentinel = 0xA5;
 
-std::string driveForm(const std::string& host) { return dos::driveFormOfHost(host); }
+std::string driveForm(const std::string& host)
+{
+  return dos::driveFormOfHost(host);
+}
 
 void setHostAttribute(const std::string& host, const std::string& name, const std::string& value)
 {
@@ -89,7 +92,10 @@ std::vector<Described> enumerateOneByOne(const std::string& path)
 TEST_F(EaTest, EnumAttributeDescribesEachUserAttributeOnce)
 {
   std::string dir = makeDirectory("d");
-  setHostAttribute(dir, ".LONGNAME", std::string("\xFD\xFF\x03\x00" "abc", 7));
+  setHostAttribute(dir, ".LONGNAME",
+                   std::string("\xFD\xFF\x03\x00"
+                               "abc",
+                               7));
   setHostAttribute(dir, "x", "");
   setHostAttribute(dir, std::string(250, 'n'), "v");
 
@@ -134,9 +140,9 @@ TEST_F(EaTest, EnumAttributeFillsWhatFitsWithAlignedRecords)
   BYTE buffer[512];
   std::memset(buffer, kSentinel, sizeof buffer);
   ULONG count = 0xFFFFFFFF;
-  ASSERT_EQ(DosEnumAttribute(ENUMEA_REFTYPE_PATH, path.c_str(), 1, buffer, sizeof buffer, &count,
-                             ENUMEA_LEVEL_NO_VALUE),
-            NO_ERROR);
+  ASSERT_EQ(
+      DosEnumAttribute(ENUMEA_REFTYPE_PATH, path.c_str(), 1, buffer, sizeof buffer, &count, ENUMEA_LEVEL_NO_VALUE),
+      NO_ERROR);
   ASSERT_EQ(count, 5u);
   std::size_t offset = 0;
   std::size_t firstSize = 0;
@@ -173,9 +179,9 @@ TEST_F(EaTest, EnumAttributeFillsWhatFitsWithAlignedRecords)
 
   // Asking for two from number 4 gives the fourth and fifth.
   count = 2;
-  ASSERT_EQ(DosEnumAttribute(ENUMEA_REFTYPE_PATH, path.c_str(), 4, buffer, sizeof buffer, &count,
-                             ENUMEA_LEVEL_NO_VALUE),
-            NO_ERROR);
+  ASSERT_EQ(
+      DosEnumAttribute(ENUMEA_REFTYPE_PATH, path.c_str(), 4, buffer, sizeof buffer, &count, ENUMEA_LEVEL_NO_VALUE),
+      NO_ERROR);
   EXPECT_EQ(count, 2u);
 }
 
@@ -261,7 +267,10 @@ TEST_F(EaTest, OneAttributeRoundTripInTheProgramsLayout)
 {
   std::string dir = makeDirectory("d");
   std::string path = driveForm(dir);
-  std::string value("\xF9\xFF\x05\x00" "icon!", 9);
+  std::string value(
+      "\xF9\xFF\x05\x00"
+      "icon!",
+      9);
   std::vector<BYTE> set = fullList("ICON", value, 0x80);
   ASSERT_EQ(setList(path, set), NO_ERROR);
   EXPECT_EQ(hostAttribute(dir, "ICON"), value);
@@ -294,9 +303,9 @@ TEST_F(EaTest, QueryPathInfoRoomProbes)
     std::size_t room;
     APIRET rc;
   };
-  for (const Probe& probe : {Probe{needed, NO_ERROR}, Probe{needed - 1, ERROR_BUFFER_OVERFLOW},
-                             Probe{13, ERROR_BUFFER_OVERFLOW}, Probe{4, ERROR_BUFFER_OVERFLOW},
-                             Probe{0, ERROR_BUFFER_OVERFLOW}}) {
+  for (const Probe& probe :
+       {Probe{needed, NO_ERROR}, Probe{needed - 1, ERROR_BUFFER_OVERFLOW}, Probe{13, ERROR_BUFFER_OVERFLOW},
+        Probe{4, ERROR_BUFFER_OVERFLOW}, Probe{0, ERROR_BUFFER_OVERFLOW}}) {
     std::vector<BYTE> received(needed + 8, kSentinel);
     ULONG room = static_cast<ULONG>(probe.room);
     std::memcpy(received.data(), &room, 4);

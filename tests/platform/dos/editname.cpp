@@ -51,11 +51,11 @@ TEST(EditName, Examples)
       {"README", "*.*", "README"},
       {"A.TXT", "*.TXT", "A.TXT"},
       {"A.DOC", "*.TXT", "A.TXT"},
-      {"x.obj", "*.OBJ", "x.OBJ"},      // differs only in case: the wildcards take the same
+      {"x.obj", "*.OBJ", "x.OBJ"},  // differs only in case: the wildcards take the same
       {"axbyb", "A*B", "AxbyB"},
       {"abc", "a?c", "abc"},
       {"abbc", "a?c", "abc"},
-      {"a", "a?", "a?"},                // nothing left for "?"
+      {"a", "a?", "a?"},  // nothing left for "?"
       {"core", "core.*", "core"},
       {"日本.txt", "??.txt", "日本.txt"},  // "?" takes a character, not a byte
       {"日本.txt", "?.txt", "日.txt"},

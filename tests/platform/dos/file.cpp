@@ -154,7 +154,8 @@ TEST(FileOpen, ReadOnlyFilesRefuseWritingAlsoForRoot)
               ERROR_ACCESS_DENIED);
   }
   EXPECT_EQ(tree.readFile("locked"), "keep me");
-  EXPECT_EQ(openFile(tree.onDriveC("locked"), handle, action, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS, kReadMode), NO_ERROR);
+  EXPECT_EQ(openFile(tree.onDriveC("locked"), handle, action, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS, kReadMode),
+            NO_ERROR);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
 }
 
@@ -164,13 +165,15 @@ TEST(FileOpen, ActionsAndArguments)
   tree.writeFile("here", "x");
   HFILE handle;
   ULONG action;
-  EXPECT_EQ(openFile(tree.onDriveC("here"), handle, action, FILE_NORMAL,
-                     OPEN_ACTION_FAIL_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE),
-            ERROR_OPEN_FAILED);
+  EXPECT_EQ(
+      openFile(tree.onDriveC("here"), handle, action, FILE_NORMAL,
+               OPEN_ACTION_FAIL_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE),
+      ERROR_OPEN_FAILED);
   EXPECT_EQ(tree.readFile("here"), "x");
-  ASSERT_EQ(openFile(tree.onDriveC("new"), handle, action, FILE_NORMAL,
-                     OPEN_ACTION_FAIL_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE),
-            NO_ERROR);
+  ASSERT_EQ(
+      openFile(tree.onDriveC("new"), handle, action, FILE_NORMAL,
+               OPEN_ACTION_FAIL_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE),
+      NO_ERROR);
   EXPECT_EQ(action, FILE_CREATED);
   EXPECT_NE(tree.mode("new") & 0200, 0u);
   EXPECT_EQ(DosClose(handle), NO_ERROR);
@@ -195,11 +198,14 @@ TEST(FileOpen, ActionsAndArguments)
       {FILE_NORMAL, OPEN_ACTION_REPLACE_IF_EXISTS, kReadMode, ERROR_INVALID_ACCESS},
   };
   for (const Case& c : bad)
-    EXPECT_EQ(openFile(tree.onDriveC("here"), handle, action, c.attributes, c.flags, c.mode), c.rc) << std::hex << c.flags;
+    EXPECT_EQ(openFile(tree.onDriveC("here"), handle, action, c.attributes, c.flags, c.mode), c.rc)
+        << std::hex << c.flags;
   int attributes = 0;
-  EXPECT_EQ(DosOpen(tree.onDriveC("here").c_str(), &handle, &action, 0, FILE_NORMAL, kReadFlags, kReadMode, &attributes),
-            ERROR_EAS_NOT_SUPPORTED);
-  EXPECT_EQ(DosOpen(nullptr, &handle, &action, 0, FILE_NORMAL, kReadFlags, kReadMode, nullptr), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(
+      DosOpen(tree.onDriveC("here").c_str(), &handle, &action, 0, FILE_NORMAL, kReadFlags, kReadMode, &attributes),
+      ERROR_EAS_NOT_SUPPORTED);
+  EXPECT_EQ(DosOpen(nullptr, &handle, &action, 0, FILE_NORMAL, kReadFlags, kReadMode, nullptr),
+            ERROR_INVALID_PARAMETER);
   EXPECT_EQ(DosOpen(tree.onDriveC("here").c_str(), nullptr, &action, 0, FILE_NORMAL, kReadFlags, kReadMode, nullptr),
             ERROR_INVALID_PARAMETER);
   EXPECT_EQ(DosOpen(tree.onDriveC("here").c_str(), &handle, nullptr, 0, FILE_NORMAL, kReadFlags, kReadMode, nullptr),

@@ -18,16 +18,16 @@
 #include <thread>
 #include <vector>
 
+using testsupport::localTime;
+using testsupport::runningAsRoot;
 using testsupport::ScopedEnv;
 using testsupport::ScopedTmpfs;
 using testsupport::TempTree;
-using testsupport::localTime;
-using testsupport::runningAsRoot;
 
 namespace {
 
-constexpr ULONG kDirectories = MUST_HAVE_DIRECTORY | FILE_DIRECTORY;                        // 0x1010
-constexpr ULONG kFiles = FILE_ARCHIVED | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY;          // 0x27
+constexpr ULONG kDirectories = MUST_HAVE_DIRECTORY | FILE_DIRECTORY;                 // 0x1010
+constexpr ULONG kFiles = FILE_ARCHIVED | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY;  // 0x27
 constexpr ULONG kEverything = FILE_ARCHIVED | FILE_SYSTEM | FILE_HIDDEN | FILE_READONLY | FILE_DIRECTORY;
 constexpr std::size_t kRecordHead = offsetof(FILEFINDBUF3, achName);
 
@@ -270,7 +270,8 @@ TEST_F(FindTest, BadArguments)
   HDIR handle = HDIR_CREATE;
   ULONG count = 1;
   std::string spec = tree.onDriveC("*");
-  EXPECT_EQ(DosFindFirst(nullptr, &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(DosFindFirst(nullptr, &handle, kFiles, &record, sizeof record, &count, FIL_STANDARD),
+            ERROR_INVALID_PARAMETER);
   EXPECT_EQ(DosFindFirst(spec.c_str(), nullptr, kFiles, &record, sizeof record, &count, FIL_STANDARD),
             ERROR_INVALID_PARAMETER);
   EXPECT_EQ(DosFindFirst(spec.c_str(), &handle, kFiles, nullptr, sizeof record, &count, FIL_STANDARD),
@@ -342,7 +343,8 @@ TEST_F(FindTest, BufferSizes)
   std::memset(buffer, 0xAA, sizeof buffer);
   HDIR handle = HDIR_CREATE;
   ULONG count = 1;
-  ASSERT_EQ(DosFindFirst(tree.onDriveC("one\\*").c_str(), &handle, kFiles, buffer, exact, &count, FIL_STANDARD), NO_ERROR);
+  ASSERT_EQ(DosFindFirst(tree.onDriveC("one\\*").c_str(), &handle, kFiles, buffer, exact, &count, FIL_STANDARD),
+            NO_ERROR);
   const FILEFINDBUF3* record = reinterpret_cast<const FILEFINDBUF3*>(buffer);
   EXPECT_STREQ(record->achName, "name5");
   EXPECT_EQ(buffer[exact], 0xAA);
@@ -368,7 +370,8 @@ TEST_F(FindTest, BufferSizes)
 TEST_F(FindTest, OddNamesAreReturnedAndFoundAgain)
 {
   tree.makeDir("odd");
-  std::vector<std::string> odd = {std::string(255, 'x'), "bad\xff\xfe utf8", "with blank", "new\nline", ".dot", " lead"};
+  std::vector<std::string> odd = {
+      std::string(255, 'x'), "bad\xff\xfe utf8", "with blank", "new\nline", ".dot", " lead"};
   for (const std::string& name : odd) tree.writeFile("odd/" + name, name);
   tree.writeFile("odd/back\\slash");  // no drive-form path can name it
   std::set<std::string> found = nameSet(tree.onDriveC("odd\\*"), kFiles);
@@ -426,8 +429,9 @@ TEST_F(FindTest, HandlesAreFreedAndNeverReusedStale)
   EXPECT_EQ(DosFindClose(first), ERROR_INVALID_HANDLE) << "a stale handle must not close a new search";
   // An open handle can start a new search in place of its old one.
   HDIR reused = second;
-  ASSERT_EQ(DosFindFirst(tree.onDriveC("sub").c_str(), &reused, kDirectories, &record, sizeof record, &count, FIL_STANDARD),
-            NO_ERROR);
+  ASSERT_EQ(
+      DosFindFirst(tree.onDriveC("sub").c_str(), &reused, kDirectories, &record, sizeof record, &count, FIL_STANDARD),
+      NO_ERROR);
   EXPECT_EQ(reused, second);
   EXPECT_STREQ(record.achName, "sub");
   EXPECT_EQ(DosFindNext(reused, &record, sizeof record, &count), ERROR_NO_MORE_FILES);

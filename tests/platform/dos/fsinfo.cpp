@@ -65,7 +65,8 @@ TEST(FSInfo, BufferSizesAndArguments)
 // directory, or the nearest existing one above it.
 TEST(FSInfo, FileSystemOfAPath)
 {
-  struct statvfs shm {}, root {};
+  struct statvfs shm {
+  }, root{};
   if (::statvfs("/dev/shm", &shm) != 0 || ::statvfs("/", &root) != 0 || shm.f_fsid == root.f_fsid)
     GTEST_SKIP() << "no second file system at /dev/shm";
   FSALLOCATE info;

@@ -112,8 +112,8 @@ TEST(ModuleName, OnAMappedDriveAndAtTheBufferLimit)
     ULONG size;
     APIRET rc;
   };
-  for (const Probe& probe : {Probe{length + 1, NO_ERROR}, Probe{length, ERROR_BAD_LENGTH},
-                             Probe{1, ERROR_BAD_LENGTH}, Probe{0, ERROR_BAD_LENGTH}}) {
+  for (const Probe& probe : {Probe{length + 1, NO_ERROR}, Probe{length, ERROR_BAD_LENGTH}, Probe{1, ERROR_BAD_LENGTH},
+                             Probe{0, ERROR_BAD_LENGTH}}) {
     std::vector<char> buffer(length + 8, '#');
     EXPECT_EQ(DosQueryModuleName(self.module, probe.size, buffer.data()), probe.rc) << probe.size;
     if (probe.rc == NO_ERROR) {
@@ -165,13 +165,12 @@ TEST(Priority, RefusedArguments)
     ULONG id;
     APIRET rc;
   };
-  for (const Case& c : {Case{3, PRTYC_NOCHANGE, 0, 0, ERROR_INVALID_SCOPE},
-                        Case{PRTYS_THREAD, 5, 0, 0, ERROR_INVALID_PCLASS},
-                        Case{PRTYS_THREAD, PRTYC_NOCHANGE, -32, 0, ERROR_INVALID_PDELTA},
-                        Case{PRTYS_THREAD, PRTYC_NOCHANGE, 32, 0, ERROR_INVALID_PDELTA},
-                        Case{PRTYS_THREAD, PRTYC_NOCHANGE, 0, static_cast<ULONG>(gettid()) + 100000,
-                             ERROR_INVALID_THREADID},
-                        Case{PRTYS_PROCESS, PRTYC_NOCHANGE, -1, 0, ERROR_NOT_SUPPORTED}}) {
+  for (const Case& c :
+       {Case{3, PRTYC_NOCHANGE, 0, 0, ERROR_INVALID_SCOPE}, Case{PRTYS_THREAD, 5, 0, 0, ERROR_INVALID_PCLASS},
+        Case{PRTYS_THREAD, PRTYC_NOCHANGE, -32, 0, ERROR_INVALID_PDELTA},
+        Case{PRTYS_THREAD, PRTYC_NOCHANGE, 32, 0, ERROR_INVALID_PDELTA},
+        Case{PRTYS_THREAD, PRTYC_NOCHANGE, 0, static_cast<ULONG>(gettid()) + 100000, ERROR_INVALID_THREADID},
+        Case{PRTYS_PROCESS, PRTYC_NOCHANGE, -1, 0, ERROR_NOT_SUPPORTED}}) {
     int before = niceOfThisThread();
     EXPECT_EQ(DosSetPriority(c.scope, c.priorityClass, c.delta, c.id), c.rc);
     EXPECT_EQ(niceOfThisThread(), before);
@@ -253,8 +252,7 @@ TEST_F(StartSessionTest, StartsAProgramFromPathWithItsArgumentsAndReapsIt)
   EXPECT_NE(session, 0u);
   EXPECT_NE(pid, 0u);
   std::vector<std::string> lines = probeOutput();
-  std::vector<std::string> expected{"\"/a b/LORWENDI.INF\"", "two", "three fours",
-                                    "sid=" + std::to_string(getsid(0))};
+  std::vector<std::string> expected{"\"/a b/LORWENDI.INF\"", "two", "three fours", "sid=" + std::to_string(getsid(0))};
   EXPECT_EQ(lines, expected);
   EXPECT_TRUE(isReaped(pid));
 }

@@ -46,10 +46,7 @@ bool sleepsInFutex(pid_t tid)
 class EventSemTest : public ::testing::Test {
 protected:
   // A name no other test or running program uses.
-  static std::string uniqueName(const char* tail)
-  {
-    return "\\SEM32\\DOSTEST" + std::to_string(getpid()) + tail;
-  }
+  static std::string uniqueName(const char* tail) { return "\\SEM32\\DOSTEST" + std::to_string(getpid()) + tail; }
 
   TempTree runtimeTree;
   const std::string runtime = runtimeTree.root();
@@ -108,9 +105,9 @@ TEST_F(EventSemTest, BadHandlesAndArguments)
     std::string name;
     APIRET rc;
   };
-  for (const Case& c : {Case{"", ERROR_INVALID_NAME}, Case{"\\SEM32\\", ERROR_INVALID_NAME},
-                        Case{"SEM32\\X", ERROR_INVALID_NAME}, Case{"\\SEM\\X", ERROR_INVALID_NAME},
-                        Case{"\\SEM32\\" + std::string(249, 'X'), ERROR_FILENAME_EXCED_RANGE}}) {
+  for (const Case& c :
+       {Case{"", ERROR_INVALID_NAME}, Case{"\\SEM32\\", ERROR_INVALID_NAME}, Case{"SEM32\\X", ERROR_INVALID_NAME},
+        Case{"\\SEM\\X", ERROR_INVALID_NAME}, Case{"\\SEM32\\" + std::string(249, 'X'), ERROR_FILENAME_EXCED_RANGE}}) {
     EXPECT_EQ(DosCreateEventSem(c.name.c_str(), &hev, DC_SEM_SHARED, FALSE), c.rc) << c.name;
   }
   EXPECT_EQ(hev, kUntouched);

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
+using testsupport::runningAsRoot;
 using testsupport::ScopedTmpfs;
 using testsupport::TempTree;
-using testsupport::runningAsRoot;
 
 namespace {
 

@@ -18,7 +18,7 @@ TEST(DosErrors, PathErrorsByWhatThePathNamed)
 {
   TempTree tree("errors");
   tree.writeFile("file");
-  const std::string present = tree.path("absent");      // its directory exists
+  const std::string present = tree.path("absent");       // its directory exists
   const std::string deeper = tree.path("nodir/absent");  // its directory is missing too
   struct Case {
     int err;
@@ -56,10 +56,9 @@ TEST(DosTrace, ChannelsSwitchedOnByName)
     const char* channel;
     bool on;
   } cases[] = {
-      {"", "file", false},          {"all", "file", true},         {"all", "msgbox", true},
-      {"file", "file", true},       {"file", "find", false},       {"find,file", "file", true},
-      {"find,file", "find", true},  {"find,file", "copy", false},  {"fil", "file", false},
-      {"files", "file", false},     {"find,,copy", "copy", true},
+      {"", "file", false},     {"all", "file", true},       {"all", "msgbox", true},      {"file", "file", true},
+      {"file", "find", false}, {"find,file", "file", true}, {"find,file", "find", true},  {"find,file", "copy", false},
+      {"fil", "file", false},  {"files", "file", false},    {"find,,copy", "copy", true},
   };
   for (const Case& c : cases) EXPECT_EQ(dos::traceSpecNames(c.spec, c.channel), c.on) << c.spec << " / " << c.channel;
 }

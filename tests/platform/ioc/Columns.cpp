@@ -16,7 +16,8 @@ struct WidthCase {
   const char* what;
 };
 
-TEST(Columns, CodePointWidths) {
+TEST(Columns, CodePointWidths)
+{
   const WidthCase cases[] = {
       {U'A', 1, "ASCII"},
       {U'\\', 1, "backslash, not the yen sign"},
@@ -75,7 +76,8 @@ TEST(Columns, CodePointWidths) {
 }
 
 // The binary search relies on it.
-TEST(Columns, TableIsSortedAndDisjoint) {
+TEST(Columns, TableIsSortedAndDisjoint)
+{
   ASSERT_GT(columntable::wideRangeCount, 0u);
   for (std::size_t i = 0; i < columntable::wideRangeCount; ++i) {
     SCOPED_TRACE(i);
@@ -86,14 +88,16 @@ TEST(Columns, TableIsSortedAndDisjoint) {
   }
 }
 
-TEST(Columns, TextWidthsOfTheListTexts) {
-  for (const char* mark : {"新", "無", "デ", "×", "古"})
-    EXPECT_EQ(displayWidth(mark), 2u) << mark;
+TEST(Columns, TextWidthsOfTheListTexts)
+{
+  for (const char* mark : {"新", "無", "デ", "×", "古"}) EXPECT_EQ(displayWidth(mark), 2u) << mark;
   for (const char* state : {"○　　　", "●　　　", "消　　　", "COPIED  ", "DELETED ", "COPY失敗", "DEL失敗 "})
     EXPECT_EQ(displayWidth(state), 8u) << state;
   EXPECT_EQ(displayWidth("ﾁｪｯｸ中:"), 7u);
   EXPECT_EQ(displayWidth(""), 0u);
-  EXPECT_EQ(displayWidth("\xFF\x80" "A\xE3\x81"), 5u);  // invalid bytes: one column each
+  EXPECT_EQ(displayWidth("\xFF\x80"
+                         "A\xE3\x81"),
+            5u);  // invalid bytes: one column each
 }
 
 struct CutCase {
@@ -103,21 +107,26 @@ struct CutCase {
   const char* expected;
 };
 
-TEST(Columns, CutBlanksTheHalvesOfASplitWideCharacter) {
+TEST(Columns, CutBlanksTheHalvesOfASplitWideCharacter)
+{
   const CutCase cases[] = {
       {"無●　　　", 3, 2, "●"},
       {"無●　　　COPIED", 3, 6, "●　　"},
       {"COPIED  ", 3, 6, "PIED  "},
       {"COPY失敗", 3, 8, "PY失敗  "},
-      {"漢字", 2, 2, "  "},   // both edges split
+      {"漢字", 2, 2, "  "},  // both edges split
       {"漢字", 2, 3, " 字"},
-      {"A漢", 1, 2, "A "},    // the right edge splits
+      {"A漢", 1, 2, "A "},     // the right edge splits
       {"ABC", 2, 5, "BC   "},  // too short: blanks
       {"ABC", 9, 2, "  "},
-      {"ABC", 0, 2, "AB"},    // a first column below 1 counts as 1
+      {"ABC", 0, 2, "AB"},  // a first column below 1 counts as 1
       {"ABC", 1, 0, ""},
       {"ﾁｪｯｸ中:", 1, 4, "ﾁｪｯｸ"},
-      {"\xFF" "AB", 1, 2, "\xFF" "A"},  // invalid bytes pass through
+      {"\xFF"
+       "AB",
+       1, 2,
+       "\xFF"
+       "A"},  // invalid bytes pass through
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " @" + std::to_string(c.first) + "+" + std::to_string(c.columns));
@@ -130,13 +139,13 @@ TEST(Columns, CutBlanksTheHalvesOfASplitWideCharacter) {
 
 // A list item text: reason mark, state text, the 13-column size, the name.
 // The list draws columns 1-10, 11-23 and 24 on; the result listing cuts at 23.
-TEST(Columns, ListItemPieces) {
+TEST(Columns, ListItemPieces)
+{
   const IString item = IString("無●　　　") + "        1,000" + "SRC\\漢字.TXT";
   EXPECT_EQ(cutColumns(item, 1, 10), "無●　　　");
   EXPECT_EQ(cutColumns(item, 11, 13), "        1,000");
   EXPECT_EQ(cutColumnsFrom(item, 24), "SRC\\漢字.TXT");
-  EXPECT_EQ(cutColumns(item, 1, 23) + " " + cutColumnsFrom(item, 24),
-            "無●　　　        1,000 SRC\\漢字.TXT");
+  EXPECT_EQ(cutColumns(item, 1, 23) + " " + cutColumnsFrom(item, 24), "無●　　　        1,000 SRC\\漢字.TXT");
 
   // Without the size column the cut falls inside the name, here through 漢.
   const IString bare = IString("無消　　　") + "ABCDEFGHIJKL漢字";
@@ -145,7 +154,8 @@ TEST(Columns, ListItemPieces) {
   EXPECT_EQ(cutColumns("新●　　　", 1, 23), IString("新●　　　") + IString(std::string(13, ' ')));
 }
 
-TEST(Columns, Alignment) {
+TEST(Columns, Alignment)
+{
   EXPECT_EQ(alignRightColumns("1,000", 13), "        1,000");
   EXPECT_EQ(alignRightColumns("漢", 3), " 漢");
   EXPECT_EQ(alignLeftColumns("漢", 4), "漢  ");
@@ -154,13 +164,13 @@ TEST(Columns, Alignment) {
 
 // Any text, any cut: exactly the columns asked for, and the two halves of a
 // cut together are as wide as the text.
-TEST(Columns, RandomCutsKeepTheirWidth) {
+TEST(Columns, RandomCutsKeepTheirWidth)
+{
   std::mt19937 random(2024);
   const char* pieces[] = {"a", "ｱ", "漢", "×", "　", "\xFF", "\xE3", "𠀀", "é"};
   for (int round = 0; round < 2000; ++round) {
     std::string raw;
-    for (int n = static_cast<int>(random() % 10); n > 0; --n)
-      raw += pieces[random() % std::size(pieces)];
+    for (int n = static_cast<int>(random() % 10); n > 0; --n) raw += pieces[random() % std::size(pieces)];
     const IString text(raw);
     const std::size_t first = 1 + random() % 12;
     const std::size_t columns = random() % 12;

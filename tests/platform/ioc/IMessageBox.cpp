@@ -65,8 +65,8 @@ TEST_F(MessageBox, SeverityGivesIconAndButton)
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].style, IMessageBox::warningIcon | IMessageBox::enterButton | IMessageBox::applicationModal |
                               IMessageBox::moveable);
-  EXPECT_EQ(log[1].style, IMessageBox::errorIcon | IMessageBox::okButton | IMessageBox::applicationModal |
-                              IMessageBox::moveable);
+  EXPECT_EQ(log[1].style,
+            IMessageBox::errorIcon | IMessageBox::okButton | IMessageBox::applicationModal | IMessageBox::moveable);
 }
 
 TEST_F(MessageBox, TextOwnerAndTitleAreThoseGivenOrTheOwnersFrameTitle)

@@ -67,9 +67,8 @@ TEST_F(StaticText, TwoWorkersOnTwoLinesEachEndWithTheirLastText)
   };
   std::thread left(writer, std::ref(info), "left ");
   std::thread right(writer, std::ref(other), "right ");
-  ASSERT_TRUE(TestInput::waitUntil([&] {
-    return finished == 2 && info.text() == "left 5000" && other.text() == "right 5000";
-  }));
+  ASSERT_TRUE(TestInput::waitUntil(
+      [&] { return finished == 2 && info.text() == "left 5000" && other.text() == "right 5000"; }));
   left.join();
   right.join();
 }

@@ -12,7 +12,10 @@
 
 namespace {
 
-IString bytes(std::string_view text) { return IString(text.data(), text.size()); }
+IString bytes(std::string_view text)
+{
+  return IString(text.data(), text.size());
+}
 
 struct SubStringCase {
   const char* text;
@@ -22,23 +25,28 @@ struct SubStringCase {
   const char* expected;
 };
 
-TEST(IStringSubString, CutsBytesPadsAndBlanksSplitCharacters) {
+TEST(IStringSubString, CutsBytesPadsAndBlanksSplitCharacters)
+{
   const SubStringCase cases[] = {
       {"C:\\WORK", 1, 2, ' ', "C:"},
       {"C:\\WORK", 4, 4, ' ', "WORK"},
-      {"AB", 2, 4, '.', "B..."},            // too short: padded
-      {"AB", 5, 2, ' ', "  "},              // wholly behind the end
-      {"AB", 0, 1, ' ', "A"},               // a start below 1 counts as 1
+      {"AB", 2, 4, '.', "B..."},  // too short: padded
+      {"AB", 5, 2, ' ', "  "},    // wholly behind the end
+      {"AB", 0, 1, ' ', "A"},     // a start below 1 counts as 1
       {"AB", 1, 0, ' ', ""},
-      {"無●", 1, 3, ' ', "無"},             // exactly one character
-      {"無●", 1, 2, ' ', "  "},             // a cut through a kanji gives blanks
-      {"無●", 2, 3, ' ', "   "},            // tail of 無 and lead of ●
+      {"無●", 1, 3, ' ', "無"},   // exactly one character
+      {"無●", 1, 2, ' ', "  "},   // a cut through a kanji gives blanks
+      {"無●", 2, 3, ' ', "   "},  // tail of 無 and lead of ●
       {"無●", 3, 4, ' ', " ●"},
-      {"無●", 4, 5, '*', "●**"},            // partial characters blank, padding pad
-      {"A𠀀B", 3, 2, ' ', "  "},            // inside a four-byte character
+      {"無●", 4, 5, '*', "●**"},  // partial characters blank, padding pad
+      {"A𠀀B", 3, 2, ' ', "  "},  // inside a four-byte character
       {"A𠀀B", 2, 5, ' ', "𠀀B"},
-      {"\xFF\x80" "A", 2, 2, ' ', "\x80" "A"},  // invalid bytes are characters of their own
-      {"A\xE3\x81", 2, 1, ' ', "\xE3"},         // a truncated sequence is invalid bytes
+      {"\xFF\x80"
+       "A",
+       2, 2, ' ',
+       "\x80"
+       "A"},                             // invalid bytes are characters of their own
+      {"A\xE3\x81", 2, 1, ' ', "\xE3"},  // a truncated sequence is invalid bytes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " @" + std::to_string(c.start) + "+" + std::to_string(c.length));
@@ -46,7 +54,8 @@ TEST(IStringSubString, CutsBytesPadsAndBlanksSplitCharacters) {
   }
 }
 
-TEST(IStringSubString, ToTheEnd) {
+TEST(IStringSubString, ToTheEnd)
+{
   EXPECT_EQ(IString("C:\\WORK\\X.C").subString(9), "X.C");
   EXPECT_EQ(IString("無X").subString(2), "  X");
   EXPECT_EQ(IString("AB").subString(3), "");
@@ -54,7 +63,8 @@ TEST(IStringSubString, ToTheEnd) {
 }
 
 // A cut at byte 23 through a character leaves blanks on both sides of it.
-TEST(IStringSubString, CutAtByte23) {
+TEST(IStringSubString, CutAtByte23)
+{
   const IString item("無●　　　ABCDE漢字");  // 15 + 5 bytes, 漢 at 21-23, 字 at 24-26
   EXPECT_EQ(item.subString(1, 23, ' '), "無●　　　ABCDE漢");
   EXPECT_EQ(item.subString(24), "字");
@@ -64,7 +74,8 @@ TEST(IStringSubString, CutAtByte23) {
   EXPECT_EQ(IString("無").subString(1, 23, ' '), IString("無") + IString(std::string(20, ' ')));
 }
 
-TEST(IStringBinary, ZeroBytesAreKeptAndCounted) {
+TEST(IStringBinary, ZeroBytesAreKeptAndCounted)
+{
   const IString data = bytes(std::string_view("PATH\0junk", 9));
   EXPECT_EQ(data.length(), 9u);
   EXPECT_EQ(data.indexOf('\0'), 5u);
@@ -88,7 +99,8 @@ struct StripCase {
   const char* trailing;
 };
 
-TEST(IStringStrip, BackslashesInPlace) {
+TEST(IStringStrip, BackslashesInPlace)
+{
   const StripCase cases[] = {
       {"C:\\WORK\\", "C:\\WORK", "C:\\WORK\\", "C:\\WORK"},
       {"A:\\", "A:", "A:\\", "A:"},
@@ -108,14 +120,16 @@ TEST(IStringStrip, BackslashesInPlace) {
   }
 }
 
-TEST(IStringStrip, ByteThatBelongsToACharacterStays) {
+TEST(IStringStrip, ByteThatBelongsToACharacterStays)
+{
   EXPECT_EQ(IString("あ").stripTrailing('\x82'), "あ");  // E3 81 82
   EXPECT_EQ(IString("あ").stripLeading('\xE3'), "あ");
   EXPECT_EQ(IString("\x82\x82").strip('\x82'), "");  // stray bytes are characters of their own
   EXPECT_EQ(IString("\x82あ\x82").strip('\x82'), "あ");
 }
 
-TEST(IStringStrip, WhiteSpace) {
+TEST(IStringStrip, WhiteSpace)
+{
   EXPECT_EQ(IString(" \t\n\v\f\rA B\r\f\v\n\t ").strip(), "A B");
   EXPECT_EQ(IString("  A ").stripLeading(), "A ");
   EXPECT_EQ(IString("  A ").stripTrailing(), "  A");
@@ -123,7 +137,8 @@ TEST(IStringStrip, WhiteSpace) {
   EXPECT_EQ(IString("　A　").strip(), "　A　");  // the full-width blank is not white space
 }
 
-TEST(IStringSearch, PositionsFromOneAndZeroForNotFound) {
+TEST(IStringSearch, PositionsFromOneAndZeroForNotFound)
+{
   const IString letters("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   EXPECT_EQ(letters.indexOf('A'), 1u);
   EXPECT_EQ(letters.indexOf('C'), 3u);
@@ -148,7 +163,8 @@ TEST(IStringSearch, PositionsFromOneAndZeroForNotFound) {
   EXPECT_EQ(path.indexOfAnyBut("C:\\"), 4u);
 }
 
-TEST(IStringSearch, NeverMatchesInsideACharacter) {
+TEST(IStringSearch, NeverMatchesInsideACharacter)
+{
   const IString text("あい");  // E3 81 82 E3 81 84
   EXPECT_EQ(text.indexOf('\x81'), 0u);
   EXPECT_EQ(text.indexOf("\x82\xE3"), 0u);
@@ -157,10 +173,14 @@ TEST(IStringSearch, NeverMatchesInsideACharacter) {
   EXPECT_EQ(text.lastIndexOf('\x81'), 0u);
   EXPECT_EQ(text.lastIndexOf("あ"), 1u);
   EXPECT_EQ(text.indexOfAnyOf("\x81い"), 4u);
-  EXPECT_EQ(IString("\x81" "A\x81").indexOf('\x81', 2), 3u);  // stray byte: a character
+  EXPECT_EQ(IString("\x81"
+                    "A\x81")
+                .indexOf('\x81', 2),
+            3u);  // stray byte: a character
 }
 
-TEST(IStringCharacters, BoundariesAndLengths) {
+TEST(IStringCharacters, BoundariesAndLengths)
+{
   const IString text("A×あ𠀀\xFF");  // 1 + 2 + 3 + 4 + 1 bytes
   EXPECT_EQ(text.numCharacters(), 5u);
   const std::size_t lengths[] = {1, 2, 0, 3, 0, 0, 4, 0, 0, 0, 1};
@@ -178,20 +198,22 @@ TEST(IStringCharacters, BoundariesAndLengths) {
   EXPECT_EQ(text[0], 'A');  // C-style subscript counts from 0
 }
 
-TEST(IStringTranslate, FirstOccurrenceDecidesAndPadFillsShortOutput) {
+TEST(IStringTranslate, FirstOccurrenceDecidesAndPadFillsShortOutput)
+{
   EXPECT_EQ(IString("*.BAK;*.TMP").translate(";", " "), "*.BAK *.TMP");
   EXPECT_EQ(IString("A\r\nB").translate("\n\r", " "), "A  B");  // second list shorter: pad
   EXPECT_EQ(IString("a").translate("aa", "xy"), "x");
   EXPECT_EQ(IString("abcd").translate("abc", "X", '-'), "X--d");
-  EXPECT_EQ(IString("○●x").translate("○●", "●○"), "●○x");      // multi-byte units
-  EXPECT_EQ(IString("A　B").translate("　", " "), "A B");         // lengths may change
-  EXPECT_EQ(IString("あ").translate("\x81", "X"), "あ");          // no byte of a character
+  EXPECT_EQ(IString("○●x").translate("○●", "●○"), "●○x");  // multi-byte units
+  EXPECT_EQ(IString("A　B").translate("　", " "), "A B");  // lengths may change
+  EXPECT_EQ(IString("あ").translate("\x81", "X"), "あ");   // no byte of a character
   EXPECT_EQ(IString("abc").translate("", "X"), "abc");
   IString text("a;b");
   EXPECT_EQ(&text.translate(";", " "), &text);
 }
 
-TEST(IStringChange, ReplacesWholeCharactersInPlace) {
+TEST(IStringChange, ReplacesWholeCharactersInPlace)
+{
   EXPECT_EQ(IString("A.B.C").change(".", " "), "A B C");
   EXPECT_EQ(IString("A.B.C").change(".", "", 3), "A.BC");
   EXPECT_EQ(IString("A.B.C").change(".", "--", 1, 1), "A--B.C");
@@ -201,7 +223,8 @@ TEST(IStringChange, ReplacesWholeCharactersInPlace) {
   EXPECT_EQ(IString("あいあ").change("あ", "a"), "aいa");
 }
 
-TEST(IStringWords, SplitAtWhiteSpace) {
+TEST(IStringWords, SplitAtWhiteSpace)
+{
   const IString text("  my  file.txt \t");
   EXPECT_EQ(text.numWords(), 2u);
   EXPECT_EQ(text.word(1), "my");
@@ -222,7 +245,8 @@ TEST(IStringWords, SplitAtWhiteSpace) {
   EXPECT_EQ(line.word(2), "Name");
 }
 
-TEST(IStringCompare, UnsignedBytesShorterPrefixIsLess) {
+TEST(IStringCompare, UnsignedBytesShorterPrefixIsLess)
+{
   const std::pair<const char*, const char*> ordered[] = {
       {"Zeta", "alpha"}, {"A.TXT", "A.TXT.BAK"}, {"", "a"}, {"z", "\xE3"}, {"SRC", "SRC\\LIB"}, {"ABC", "ABD"},
   };
@@ -242,7 +266,8 @@ TEST(IStringCompare, UnsignedBytesShorterPrefixIsLess) {
   EXPECT_TRUE(!IString());
 }
 
-TEST(IStringNumbers, ConstructorsPrintDecimal) {
+TEST(IStringNumbers, ConstructorsPrintDecimal)
+{
   EXPECT_EQ(IString(0), "0");
   EXPECT_EQ(IString(-1234), "-1234");
   EXPECT_EQ(IString(4294967295u), "4294967295");
@@ -255,7 +280,8 @@ TEST(IStringNumbers, ConstructorsPrintDecimal) {
   EXPECT_EQ(IString(static_cast<unsigned char>(0xE3)).length(), 1u);
 }
 
-TEST(IStringNumbers, ReadDecimal) {
+TEST(IStringNumbers, ReadDecimal)
+{
   EXPECT_EQ(IString(" 42x").asInt(), 42);
   EXPECT_EQ(IString("-7").asInt(), -7);
   EXPECT_EQ(IString("+7").asInt(), 7);
@@ -274,7 +300,8 @@ TEST(IStringNumbers, ReadDecimal) {
   EXPECT_FALSE(IString("").isDigits());
 }
 
-TEST(IStringConcatenation, JoinsAndAppends) {
+TEST(IStringConcatenation, JoinsAndAppends)
+{
   const IString dir("C:\\WORK");
   EXPECT_EQ("[" + dir + "] からコピーされるファイル", "[C:\\WORK] からコピーされるファイル");
   EXPECT_EQ(dir + '\\' + "TOLVARN.PAR", "C:\\WORK\\TOLVARN.PAR");
@@ -293,14 +320,14 @@ TEST(IStringConcatenation, JoinsAndAppends) {
 // Any byte string, any cut: the result has the length asked for, every byte is
 // the original byte or a blank, and valid UTF-8 stays valid UTF-8. Under the
 // sanitizers this also proves that no operation reads outside the string.
-TEST(IStringProperties, RandomBytesNeverSplitOrOverrun) {
+TEST(IStringProperties, RandomBytesNeverSplitOrOverrun)
+{
   std::mt19937 random(12345);
   const std::string alphabet[] = {"a", " ", "\\", "\xFF", "\x80", "\xE3", "×", "あ", "𠀀", std::string(1, '\0')};
   const auto isValidUtf8 = [](const IString& s) {
     for (std::size_t position = 1; position <= s.length();) {
       const std::size_t length = s.characterLength(position);
-      if (length == 1 && static_cast<unsigned char>(s.charAt(position)) >= 0x80)
-        return false;
+      if (length == 1 && static_cast<unsigned char>(s.charAt(position)) >= 0x80) return false;
       position += length;
     }
     return true;

@@ -35,8 +35,7 @@ class CommandRecorder : public ICommandHandler {
 public:
   explicit CommandRecorder(std::function<void(ICommandEvent&)> onCommand, bool takes = true)
       : onCommand_(std::move(onCommand)), takes_(takes)
-  {
-  }
+  {}
 
 protected:
   bool command(ICommandEvent& event) override

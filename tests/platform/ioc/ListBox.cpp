@@ -123,9 +123,7 @@ TEST_F(ListBox, ExtendedSelectionByMouseAndKeys)
       {"end", [](const IBaseListBox& l) { key(l, Qt::Key_End); }, ".....X"},
       {"ctrl+/", [](const IBaseListBox& l) { key(l, Qt::Key_Slash, Qt::ControlModifier); }, "XXXXXX"},
       {"ctrl+\\", [](const IBaseListBox& l) { key(l, Qt::Key_Backslash, Qt::ControlModifier); }, "......"},
-      {"drag from 1 to 3",
-       [](const IBaseListBox& l) { TestInput::drag(l, centreOf(l, 1), centreOf(l, 3)); },
-       ".XXX.."},
+      {"drag from 1 to 3", [](const IBaseListBox& l) { TestInput::drag(l, centreOf(l, 1), centreOf(l, 3)); }, ".XXX.."},
   };
   for (const SelectionStep& step : steps) {
     step.act(list);
@@ -181,11 +179,9 @@ TEST_F(ListBox, EnterKeysDoubleClicksAndMenuRequestsReachTheHandlers)
   TestInput::requestPopUpMenu(list, at);
 
   const QPoint inList = widget.viewport()->mapTo(&widget, at);
-  const std::string menu =
-      "menu " + std::to_string(inList.x()) + "," + std::to_string(widget.height() - inList.y());
+  const std::string menu = "menu " + std::to_string(inList.x()) + "," + std::to_string(widget.height() - inList.y());
   EXPECT_EQ(recorder.events, (std::vector<std::string>{"key 8", "enter 1000", "key 30", "enter 1000", "key 27 ctrl",
-                                                        "key 24", "enter 1000", "menu"
-                                                        + menu.substr(4)}));
+                                                       "key 24", "enter 1000", "menu" + menu.substr(4)}));
   EXPECT_EQ(highlights(list), "X..");
 }
 

@@ -24,10 +24,7 @@ protected:
 
   // The cell's place as the child window's rectangle inside the canvas,
   // top down: left, top, width, height.
-  QRect placeOf(const IWindow& child)
-  {
-    return ioc::WindowCore::of(child).widget->geometry();
-  }
+  QRect placeOf(const IWindow& child) { return ioc::WindowCore::of(child).widget->geometry(); }
 
   IFrameWindow frame{1001, nullptr, nullptr, IRectangle(0, 0, 400, 400)};
 };

@@ -22,14 +22,17 @@ protected:
   void SetUp() override
   {
     IocTest::SetUp();
-    IResourceLibrary::addMenu(kMenu, {
-                                         {2014, "ｺﾋﾟｰ選択反転"},
-                                         {2015, "削除指定反転", IMenuItemTemplate::textStyle,
-                                          IMenuItemTemplate::disabledAttribute},
-                                         {0, "", IMenuItemTemplate::separatorStyle},
-                                         {2012, "その他(~O)", IMenuItemTemplate::submenuStyle, 0,
-                                          {{2016, "ﾌｧｲﾙｻｲｽﾞを表示\tCtrl+~L"}, {2020, "A & B"}}},
-                                     });
+    IResourceLibrary::addMenu(
+        kMenu, {
+                   {2014, "ｺﾋﾟｰ選択反転"},
+                   {2015, "削除指定反転", IMenuItemTemplate::textStyle, IMenuItemTemplate::disabledAttribute},
+                   {0, "", IMenuItemTemplate::separatorStyle},
+                   {2012,
+                    "その他(~O)",
+                    IMenuItemTemplate::submenuStyle,
+                    0,
+                    {{2016, "ﾌｧｲﾙｻｲｽﾞを表示\tCtrl+~L"}, {2020, "A & B"}}},
+               });
     frame.show();
   }
 

@@ -51,8 +51,7 @@ protected:
   QColor at(const QImage& image, int x, int yInRow) { return QColor(image.pixel(x, row().top() + yInRow)); }
 
   IFrameWindow frame{1001, nullptr, nullptr, IRectangle(0, 0, 300, 200)};
-  IListBox list{1000, &frame, &frame, IRectangle(0, 0, 300, 200),
-                IListBox::classDefaultStyle | IBaseListBox::drawItem};
+  IListBox list{1000, &frame, &frame, IRectangle(0, 0, 300, 200), IListBox::classDefaultStyle | IBaseListBox::drawItem};
   Drawing drawing;
 };
 
