@@ -288,6 +288,33 @@ TEST_F(FileList, DrawsMarkAndStateTheSizeAgainstColumn21AndTheNameFromColumn25)
   EXPECT_EQ(inkBetween(whole, row, 17 * w, 40 * w).first, -1);
 }
 
+// A value that fills the size field is drawn whole: its ink starts in the
+// field's first column (column 8 of the list) and ends in its last (column
+// 20), and the columns beside the field stay blank.
+TEST_F(FileList, AFullWidthSizeFillsAllThirteenColumnsOfTheField)
+{
+  MirelkanCanvas& list = left();
+  const ULONGLONG sizes[] = {4294967295ULL, 1234567890123ULL, 123456789012345ULL};
+  for (ULONGLONG size : sizes) appendEntry(list, "A.C", "", size, stSelected, whyMissing);
+  list.resetList();
+  ASSERT_EQ(list.itemText(0), "無●　　　4,294,967,295A.C");
+  ASSERT_EQ(list.itemText(1), "無●　　　1234567890123A.C");
+  ASSERT_EQ(list.itemText(2), "無●　　　1.2345679e+14A.C");
+  const int w = static_cast<int>(IFont(&list).avgCharWidth());
+  ASSERT_GT(w, 3);
+  sides().frame->setFocus();
+  const QImage image = TestInput::grabItems(list);
+  for (unsigned long index = 0; index < std::size(sizes); ++index) {
+    const QRect row = TestInput::itemRect(list, index);
+    EXPECT_EQ(inkBetween(image, row, 4 * w, 8 * w - 1).first, -1) << index;
+    const auto field = inkBetween(image, row, 8 * w, 21 * w - 1);
+    EXPECT_GE(field.first, 8 * w) << index;
+    EXPECT_LT(field.first, 9 * w) << index;
+    EXPECT_GE(field.second, 20 * w) << index;
+    EXPECT_EQ(inkBetween(image, row, 21 * w, 25 * w - 1).first, -1) << index;
+  }
+}
+
 struct StateColours {
   LONG state;
   std::function<bool(QColor)> foreground;

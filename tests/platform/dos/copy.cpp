@@ -13,10 +13,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/eventfd.h>
 #include <sys/fanotify.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -259,6 +261,59 @@ TEST(Copy, ATargetThatAppearsDuringTheCopyIsLeftAsItIs)
     EXPECT_EQ(tree.readFile("target"), "appeared");
     EXPECT_EQ(tree.mode("target"), c.mode);
     EXPECT_EQ(temporaryFiles(tree), 0);
+  }
+}
+
+// A source rewritten while it is being copied (same size, a new last-write
+// time) is not copied: the target would get the old time with the new bytes,
+// and a rescan would then never copy the newer content again. The rewrite
+// comes as soon as the temporary file appears, which needs no privileges. A
+// copy may still succeed when the rewrite came only after its last read, so
+// that it saw the old source whole; then it holds none of the new bytes, and
+// the test tries again.
+TEST(Copy, ASourceRewrittenDuringTheCopyIsNotCopied)
+{
+  const std::string old(32 << 20, 'o');
+  const std::string tail(64 << 10, 'n');
+  for (bool replacing : {false, true}) {
+    TempTree tree;
+    tree.makeDir("to");
+    bool raced = false;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      tree.writeFile("source", old, testsupport::baseTime());
+      if (replacing) tree.writeFile("to/target", "the old target");
+      const int watch = ::inotify_init1(IN_CLOEXEC);
+      ASSERT_GE(watch, 0);
+      ASSERT_GE(::inotify_add_watch(watch, tree.path("to").c_str(), IN_CREATE), 0);
+      std::thread rewriter([&] {
+        struct pollfd wait = {watch, POLLIN, 0};
+        if (::poll(&wait, 1, 10000) != 1) return;
+        const int fd = ::open(tree.path("source").c_str(), O_WRONLY | O_CLOEXEC);
+        EXPECT_EQ(::pwrite(fd, tail.data(), tail.size(), static_cast<off_t>(old.size() - tail.size())),
+                  static_cast<ssize_t>(tail.size()));
+        ::close(fd);
+      });
+      const APIRET rc = DosCopy(tree.onDriveC("source").c_str(), tree.onDriveC("to\\target").c_str(), DCPY_EXISTING);
+      rewriter.join();
+      ::close(watch);
+      EXPECT_EQ(temporaryFiles(tree, "to"), 0) << attempt;
+      if (rc == ERROR_SHARING_VIOLATION) {
+        raced = true;
+        if (replacing) {
+          EXPECT_EQ(tree.readFile("to/target"), "the old target");
+        } else {
+          EXPECT_FALSE(tree.exists("to/target"));
+        }
+        break;
+      }
+      ASSERT_EQ(rc, NO_ERROR);
+      const std::optional<std::string> copied = tree.readFile("to/target");
+      ASSERT_TRUE(copied.has_value());
+      ASSERT_TRUE(*copied == old) << "the copy took in bytes rewritten during it, and succeeded";
+      ::unlink(tree.path("to/target").c_str());
+    }
+    if (!raced)
+      GTEST_SKIP() << "every copy had read the whole source before it was rewritten (replacing: " << replacing << ")";
   }
 }
 
