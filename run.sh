@@ -10,8 +10,4 @@ if ! scripts/build normal >"$log" 2>&1; then
   exit 1
 fi
 rm -f "$log"
-if [ ! -x build/ui/mirelkan ]; then
-  echo "mirelkan: the main window is not built yet."
-  exit 0
-fi
 exec build/ui/mirelkan "$@"

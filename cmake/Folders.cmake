@@ -61,11 +61,12 @@ function(mirelkan_library)
   endif()
 endfunction()
 
-# mirelkan_add_test(NAME name SOURCES ... LIBS ...)
+# mirelkan_add_test(NAME name SOURCES ... LIBS ... [PROPERTIES name value ...])
 # One GoogleTest executable; its cases are listed to ctest when ctest runs,
-# so the build never has to start a test program.
+# so the build never has to start a test program. PROPERTIES are further
+# ctest properties of every case (RESOURCE_LOCK for cases that share a file).
 function(mirelkan_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   if(NOT T_NAME OR NOT T_SOURCES)
     message(FATAL_ERROR "mirelkan_add_test needs NAME and SOURCES")
   endif()
@@ -76,7 +77,7 @@ function(mirelkan_add_test)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 ${T_PROPERTIES})
 endfunction()
 
 # mirelkan_add_program(NAME name SOURCES ... LIBS ...)

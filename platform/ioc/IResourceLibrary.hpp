@@ -1,5 +1,6 @@
 // IResourceLibrary: the program's resources by numeric id: menu templates,
-// string tables, accelerator tables, bitmaps, icons and pointers.
+// dialog templates, string tables, accelerator tables, bitmaps, icons and
+// pointers.
 //
 // The class library cannot reach the program's resource folder, so the
 // program fills the library at its start, before it makes its first window,
@@ -98,8 +99,107 @@ struct IPointerTemplate {
   unsigned long hotSpotY = 0;
 };
 
+// One control of a dialog template. Positions and sizes are in dialog
+// units, the position being the lower left corner of the control in the
+// dialog (or page) that holds it: a dialog unit is a quarter of the dialog
+// font's average character width across and an eighth of its character
+// height upwards.
+//
+// The style bits are the Presentation Manager's: the WS_ bits common to
+// every window, and the bits of the control's own class (ES_, LS_, BS_, SS_,
+// MLS_, BKS_) below them.
+struct IControlTemplate {
+  enum class Kind {
+    entryField,     // one line of editable text
+    listBox,        // a list of text items
+    pushButton,     // a button that delivers its id as a command
+    checkBox,       // a button that is ticked or not
+    radioButton,    // one of a group of which one is set
+    staticText,     // a text the user cannot edit
+    groupBox,       // a frame with a title around other controls
+    icon,           // a picture: pointer (or icon) `picture` of the library
+    multiLineEdit,  // several lines of editable text
+    notebook,       // pages with tabs
+  };
+
+  // Common to every control (WS_).
+  static constexpr unsigned long visible = 0x80000000UL;       // WS_VISIBLE
+  static constexpr unsigned long disabled = 0x40000000UL;      // WS_DISABLED
+  static constexpr unsigned long clipSiblings = 0x10000000UL;  // WS_CLIPSIBLINGS
+  static constexpr unsigned long saveBits = 0x04000000UL;      // WS_SAVEBITS
+  static constexpr unsigned long group = 0x00010000UL;         // WS_GROUP: starts a group
+  static constexpr unsigned long tabStop = 0x00020000UL;       // WS_TABSTOP
+  // Entry fields (ES_).
+  static constexpr unsigned long autoScroll = 0x0004;  // ES_AUTOSCROLL: the text scrolls with the cursor
+  static constexpr unsigned long margin = 0x0008;      // ES_MARGIN: a margin inside the border
+  // List boxes (LS_).
+  static constexpr unsigned long multipleSelect = 0x0001;    // LS_MULTIPLESEL
+  static constexpr unsigned long horizontalScroll = 0x0008;  // LS_HORZSCROLL
+  // Buttons (BS_): one of the kinds, plus the default flag.
+  static constexpr unsigned long autoCheckBox = 0x0002;     // BS_AUTOCHECKBOX: a click ticks and clears
+  static constexpr unsigned long autoRadioButton = 0x0004;  // BS_AUTORADIOBUTTON: a click sets it, clears its group
+  static constexpr unsigned long defaultButton = 0x0400;    // BS_DEFAULT: Enter presses it
+  // Static texts (DT_ alignment; the default is the top left).
+  static constexpr unsigned long textCenter = 0x0100;   // DT_CENTER
+  static constexpr unsigned long textVCenter = 0x0400;  // DT_VCENTER
+  // Multi-line edits (MLS_).
+  static constexpr unsigned long wordWrap = 0x0001;         // MLS_WORDWRAP
+  static constexpr unsigned long border = 0x0002;           // MLS_BORDER
+  static constexpr unsigned long verticalScroll = 0x0004;   // MLS_VSCROLL
+  static constexpr unsigned long horizontalBar = 0x0008;    // MLS_HSCROLL
+  // Notebooks (BKS_).
+  static constexpr unsigned long backPagesBottomRight = 0x0001;  // BKS_BACKPAGESBR
+  static constexpr unsigned long majorTabRight = 0x0010;         // BKS_MAJORTABRIGHT
+  static constexpr unsigned long squareTabs = 0x0000;            // BKS_SQUARETABS
+  static constexpr unsigned long solidBinding = 0x0000;          // BKS_SOLIDBIND
+
+  bool operator==(const IControlTemplate&) const = default;
+
+  unsigned long id = 0;  // 65535 (DID_STATIC) for a control nobody asks for
+  Kind kind = Kind::staticText;
+  std::string text;  // UTF-8; a tilde marks the mnemonic of a button
+  unsigned long style = visible;
+  long x = 0;
+  long y = 0;
+  long width = 0;
+  long height = 0;
+  unsigned long picture = 0;  // an icon control's pointer (or icon) id
+};
+
+// A dialog template: the dialog window itself and its controls, in the
+// order in which they are made, which is also the order in which the Tab
+// key visits those with tabStop. Position and size are in dialog units
+// (see IControlTemplate); the position is the dialog's lower left corner in
+// its parent, the desktop for a dialog, and the size is that of the
+// dialog's area, inside the title bar and border that the desktop draws.
+struct IDialogTemplate {
+  // The frame's bits (FCF_) in frameFlags.
+  static constexpr unsigned long titleBar = 0x00000001UL;    // FCF_TITLEBAR
+  static constexpr unsigned long systemMenu = 0x00000002UL;  // FCF_SYSMENU
+  static constexpr unsigned long border = 0x00000100UL;      // FCF_BORDER
+  static constexpr unsigned long dialogBorder = 0x00000200UL;  // FCF_DLGBORDER
+
+  bool operator==(const IDialogTemplate&) const = default;
+
+  unsigned long id = 0;
+  std::string text;  // the title, UTF-8
+  unsigned long frameFlags = 0;
+  unsigned long style = 0;  // WS_ bits of IControlTemplate
+  long x = 0;
+  long y = 0;
+  long width = 0;
+  long height = 0;
+  std::vector<IControlTemplate> controls;
+};
+
 class IResourceLibrary {
 public:
+  // Dialog templates, which IFrameWindow(IResourceId, ...) loads.
+  static void addDialog(IDialogTemplate dialog);
+  // The template of dialog `id`; none when no dialog of that id was
+  // registered.
+  static std::optional<IDialogTemplate> dialog(unsigned long id);
+
   static void addMenu(unsigned long id, std::vector<IMenuItemTemplate> items);
   // The items of menu `id`; none when no menu of that id was registered.
   static std::optional<std::vector<IMenuItemTemplate>> menu(unsigned long id);

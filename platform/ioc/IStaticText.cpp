@@ -1,5 +1,6 @@
 #include "ioc/IStaticText.hpp"
 
+#include "ioc/IResourceLibrary.hpp"
 #include "ioc/private/ApplicationCore.hpp"
 #include "ioc/private/UiCallQueue.hpp"
 #include "ioc/private/WindowCore.hpp"
@@ -61,6 +62,11 @@ IStaticText& IStaticText::setText(const char* text)
   queue.dropPendingTexts(core.get());
   showText(*core, std::move(bytes));
   return *this;
+}
+
+IStaticText& IStaticText::setText(const IResourceId& stringId)
+{
+  return setText(IResourceLibrary::loadString(stringId.id()));
 }
 
 IString IStaticText::text() const

@@ -10,6 +10,7 @@
 
 #include "ioc/IColor.hpp"
 #include "ioc/IRectangle.hpp"
+#include "ioc/IResourceId.hpp"
 #include "ioc/IString.hpp"
 #include "ioc/IStyle.hpp"
 #include "ioc/IWindow.hpp"
@@ -29,6 +30,9 @@ public:
   ~IStaticText() override;
 
   IStaticText& setText(const char* text);
+  // The string of that id (IResourceLibrary::loadString); an id that names
+  // no string gives the empty text.
+  IStaticText& setText(const IResourceId& stringId);
   IString text() const;
 
   IStaticText& setColor(ColorArea area, const IColor& color);

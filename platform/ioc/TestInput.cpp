@@ -1,6 +1,8 @@
 #include "ioc/TestInput.hpp"
 
 #include "ioc/IBaseListBox.hpp"
+#include "ioc/IMenuBar.hpp"
+#include "ioc/private/MenuItems.hpp"
 #include "ioc/private/ListBoxWidget.hpp"
 #include "ioc/private/WindowCore.hpp"
 
@@ -8,11 +10,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -80,6 +86,28 @@ void TestInput::pressKey(const IWindow& window, int key, Qt::KeyboardModifiers m
   if (alive) QTest::simulateEvent(target, false, key, modifiers, text, false);
 }
 
+void TestInput::hover(const IWindow& window, const QPoint& at)
+{
+  QWidget* target = inputAreaOf(window);
+  if (target == nullptr) return;
+  QWindow* system = target->window()->windowHandle();
+  if (system == nullptr) return;
+  // Before the window is on the screen the window system delivers no
+  // entries, or late ones.
+  if (!system->isExposed() && !QTest::qWaitForWindowExposed(system)) return;
+  // The platform's own pointer moves, so that what it reports later (when a
+  // window appears or disappears under the mouse) agrees with this move.
+  QCursor::setPos(target->mapToGlobal(at));
+  QCoreApplication::processEvents();
+}
+
+Qt::CursorShape TestInput::cursorShape(const IWindow& window)
+{
+  if (const QCursor* override = QGuiApplication::overrideCursor()) return override->shape();
+  QWidget* target = inputAreaOf(window);
+  return target != nullptr ? target->cursor().shape() : Qt::ArrowCursor;
+}
+
 void TestInput::requestPopUpMenu(const IWindow& window, const QPoint& at)
 {
   QWidget* target = inputAreaOf(window);
@@ -105,9 +133,43 @@ bool TestInput::chooseMenuItem(QMenu& menu, unsigned long id)
   return false;
 }
 
+QAction* TestInput::menuAction(const IMenu& menu, unsigned long id)
+{
+  QWidget* widget = widgetOf(menu);
+  return widget != nullptr ? ioc::findMenuAction(*widget, id) : nullptr;
+}
+
+bool TestInput::chooseMenuBarItem(const IMenuBar& menuBar, unsigned long id)
+{
+  QAction* action = menuAction(menuBar, id);
+  if (action == nullptr) return false;
+  auto* submenu = qobject_cast<QMenu*>(action->parent());
+  if (submenu == nullptr) {
+    action->trigger();
+    return true;
+  }
+  submenu->popup(QPoint(0, 0));
+  QTest::mouseClick(submenu, Qt::LeftButton, Qt::NoModifier, submenu->actionGeometry(action).center());
+  submenu->hide();
+  return true;
+}
+
 void TestInput::resize(const IWindow& window, const QSize& size)
 {
   if (QWidget* widget = widgetOf(window)) widget->resize(size);
+}
+
+QRect TestInput::geometry(const IWindow& window)
+{
+  QWidget* widget = widgetOf(window);
+  return widget != nullptr ? widget->geometry() : QRect();
+}
+
+QRect TestInput::screenGeometry(const IWindow& window)
+{
+  QWidget* widget = widgetOf(window);
+  if (widget == nullptr) return QRect();
+  return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
 QImage TestInput::grab(const IWindow& window)

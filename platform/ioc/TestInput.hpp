@@ -8,7 +8,9 @@
 // drawn now. Points are in the coordinates of the window's input area, the
 // area that takes the mouse: for a list box the area of its items, for any
 // other window the window itself; origin at the upper left corner, y growing
-// downwards (Qt's, not the class library's window coordinates). A window
+// downwards (Qt's, not the class library's window coordinates). Keys go to
+// the window as if it had the focus, so a frame's accelerators work on a
+// key pressed in any window inside it. A window
 // whose system window is gone takes nothing and gives a null picture.
 //
 // User-interface thread only.
@@ -25,6 +27,7 @@
 
 #include <functional>
 
+class QAction;
 class QMenu;
 
 class TestInput {
@@ -42,6 +45,15 @@ public:
   // Presses and releases the key (a Qt::Key), the modifiers held down
   // throughout; the presses of the modifier keys themselves are not sent.
   static void pressKey(const IWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Moves the mouse, without a button, to the point of the window, through
+  // the window system as the user's mouse would: the windows it leaves and
+  // enters hear of it, and the window under the mouse is asked for its
+  // pointer. The window's frame must be shown.
+  static void hover(const IWindow& window, const QPoint& at);
+  // The shape of the pointer that shows over the window's input area; an
+  // override that a pointer call put up (WinSetPointer, IMousePointer)
+  // counts while it lasts.
+  static Qt::CursorShape cursorShape(const IWindow& window);
   // Asks for the window's pop-up menu at the point, as the mouse's menu
   // button does.
   static void requestPopUpMenu(const IWindow& window, const QPoint& at);
@@ -49,10 +61,22 @@ public:
   static QMenu* shownPopUpMenu();
   // Clicks the menu's item with this id; false when the menu has none.
   static bool chooseMenuItem(QMenu& menu, unsigned long id);
+  // The action of a menu's item with this id, also inside submenus; none
+  // when no item has it.
+  static QAction* menuAction(const IMenu& menu, unsigned long id);
+  // Opens the submenu of the menu bar that holds the item and clicks the
+  // item, as the user would; a disabled item stays unchosen. False when the
+  // bar has no such item.
+  static bool chooseMenuBarItem(const IMenuBar& menuBar, unsigned long id);
 
   // --- Size and pictures -----------------------------------------------------
 
   static void resize(const IWindow& window, const QSize& size);
+  // Where the window is, in its parent's coordinates (Qt's, y downwards);
+  // for a top-level window, on the screen.
+  static QRect geometry(const IWindow& window);
+  // Where the window is on the screen.
+  static QRect screenGeometry(const IWindow& window);
   // The window as drawn now, RGB32.
   static QImage grab(const IWindow& window);
   // The font the window draws its text in.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "dos/os2types.hpp"
+#include "ioc/IPointerHandle.hpp"
 #include "ioc/IWindowHandle.hpp"
 
 #include <cstdint>
@@ -16,12 +17,22 @@ using HWND = IWindowHandle::Value;
 using MPARAM = void*;
 using MRESULT = void*;
 using BOOL = ULONG;
+using HPOINTER = IPointerHandle::Value;
 
 inline const HWND HWND_DESKTOP = reinterpret_cast<HWND>(IWindowHandle::desktopValue);
 
 // --- Messages ------------------------------------------------------------------
 
 inline constexpr ULONG WM_COMMAND = 0x0020;
+inline constexpr ULONG WM_SYSCOMMAND = 0x0021;
+inline constexpr ULONG WM_CONTROL = 0x0030;
+inline constexpr ULONG WM_CONTROLPOINTER = 0x0038;
+
+// The system command of the help manager's extended help (WM_SYSCOMMAND).
+inline constexpr USHORT SC_HELPEXTENDED = 0x8014;
+
+// The notification of a pressed button (WM_CONTROL, high half).
+inline constexpr USHORT BN_CLICKED = 1;
 
 // Sources of a command, in the low half of a command's second parameter.
 inline constexpr USHORT CMDSRC_OTHER = 0;
@@ -61,6 +72,38 @@ inline ULONG LONGFROMMP(MPARAM parameter) noexcept
 // thread after everything the calling thread queued before. FALSE when the
 // handle names no window or the message loop has ended.
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// --- Mouse pointer -------------------------------------------------------------
+
+// System pointers, for WinQuerySysPointer.
+inline constexpr LONG SPTR_ARROW = 1;
+inline constexpr LONG SPTR_TEXT = 2;
+inline constexpr LONG SPTR_WAIT = 3;
+inline constexpr LONG SPTR_SIZE = 4;
+inline constexpr LONG SPTR_MOVE = 5;
+inline constexpr LONG SPTR_SIZENWSE = 6;
+inline constexpr LONG SPTR_SIZENESW = 7;
+inline constexpr LONG SPTR_SIZEWE = 8;
+inline constexpr LONG SPTR_SIZENS = 9;
+inline constexpr LONG SPTR_ILLEGAL = 18;
+
+// The handle of a system pointer; `hwndDesktop` must be HWND_DESKTOP. With
+// `copy` TRUE the platform would make a copy for the caller to change; the
+// system pointers here never change, so the handle is the same either way
+// and needs no release. The null handle for an id that names no system
+// pointer or another window than the desktop.
+HPOINTER WinQuerySysPointer(HWND hwndDesktop, LONG id, BOOL copy);
+
+// Shows the pointer at once, wherever the mouse is, until the mouse next
+// moves over a window of the program, which then shows its own pointer or
+// the one its pointer handler answers (IMouseHandler). The null handle hides
+// the pointer. FALSE, and nothing changes, when `hwndDesktop` is not
+// HWND_DESKTOP or the handle names no pointer. Any thread.
+BOOL WinSetPointer(HWND hwndDesktop, HPOINTER pointer);
+
+// The pointer that shows now (see WinSetPointer); the null handle for
+// another window than HWND_DESKTOP. Any thread.
+HPOINTER WinQueryPointer(HWND hwndDesktop);
 
 // --- Message boxes -------------------------------------------------------------
 

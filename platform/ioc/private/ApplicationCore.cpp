@@ -1,5 +1,7 @@
 #include "ioc/private/ApplicationCore.hpp"
 
+#include "ioc/private/Accelerators.hpp"
+#include "ioc/private/PointerRouting.hpp"
 #include "ioc/private/UiCallQueue.hpp"
 
 #include <QApplication>
@@ -38,6 +40,8 @@ void ApplicationCore::ensure()
       (void)application;
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    Accelerators::install();
+    PointerRouting::install();
     UiCallQueue::instance().bindToCurrentThread();
   });
 }

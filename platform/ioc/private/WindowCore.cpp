@@ -4,6 +4,7 @@
 #include "ioc/IHandler.hpp"
 #include "ioc/IRectangle.hpp"
 #include "ioc/IWindow.hpp"
+#include "ioc/private/CanvasWidget.hpp"
 #include "ioc/private/UiCallQueue.hpp"
 
 #include <QGuiApplication>
@@ -30,6 +31,9 @@ struct HandleTable {
   std::atomic<std::uintptr_t> next{0x10000};
 };
 
+// The property of a window's widget that names its core.
+constexpr char coreProperty[] = "iocWindowCore";
+
 HandleTable& handles()
 {
   // Never destroyed: workers may still look up handles while the process exits.
@@ -55,6 +59,7 @@ void WindowCore::attach(IWindow& window, QWidget* widget, unsigned long id, IWin
   core->parent = parent;
   core->owner = owner;
   window.core_ = core;
+  if (widget != nullptr) widget->setProperty(coreProperty, QVariant::fromValue(static_cast<void*>(core.get())));
   if (parent != nullptr) parent->core_->children.push_back(&window);
   if (owner != nullptr) owner->core_->owned.push_back(&window);
   {
@@ -70,6 +75,7 @@ void WindowCore::attach(IWindow& window, QWidget* widget, unsigned long id, IWin
   } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
     areaHeight = screen->geometry().height();
   }
+  if (widget->parentWidget() != nullptr) widget->setProperty(bottomProperty, static_cast<int>(rectangle.minY()));
   widget->setGeometry(static_cast<int>(rectangle.minX()), areaHeight - static_cast<int>(rectangle.maxY()),
                       static_cast<int>(rectangle.width()), static_cast<int>(rectangle.height()));
 }
@@ -110,6 +116,17 @@ QWidget* WindowCore::parentWidget(IWindow* parent)
 {
   if (parent == nullptr) return nullptr;
   return parent->core_->widget.data();
+}
+
+std::shared_ptr<WindowCore> WindowCore::containing(const QWidget& widget)
+{
+  // A core outlives its widget (detach deletes the widget first), so the
+  // pointer a live widget holds is always good.
+  for (const QWidget* at = &widget; at != nullptr; at = at->parentWidget()) {
+    void* core = at->property(coreProperty).value<void*>();
+    if (core != nullptr) return static_cast<WindowCore*>(core)->shared_from_this();
+  }
+  return nullptr;
 }
 
 std::shared_ptr<WindowCore> WindowCore::fromHandle(const IWindowHandle& handle)

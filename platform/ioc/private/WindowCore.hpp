@@ -36,6 +36,9 @@ public:
   static const std::shared_ptr<WindowCore>& shared(const IWindow& window) { return window.core_; }
   // The widget a child of `parent` is made in; none for a top-level window.
   static QWidget* parentWidget(IWindow* parent);
+  // The window that the widget belongs to: the nearest one up the widget's
+  // parents, the widget itself included. User-interface thread.
+  static std::shared_ptr<WindowCore> containing(const QWidget& widget);
   // The window behind a handle, if it still exists. Any thread.
   static std::shared_ptr<WindowCore> fromHandle(const IWindowHandle& handle);
   static bool exists(const IWindowHandle& handle);
