@@ -19,6 +19,7 @@
 
 #include <atomic>
 
+class CommitWrites;
 class IStaticText;
 class IWindow;
 
@@ -123,6 +124,9 @@ public:
   // Scans `relative` under ownRoot (and, unless flagNotSubDir, everything
   // below it) against partnerRoot; an empty `relative` is a top-level scan,
   // which empties the chain first and writes the summary at its end.
+  // No symbolic link below either root is followed: a partner reached
+  // through one, or one that is no file (a FIFO, a device), is a failed
+  // lookup. A directory that cannot be searched is listed itself as one.
   // Answers 1, also after a cancel.
   int make_chain(const IString& ownRoot, const IString& partnerRoot, const IString& relative);
   // Looks up the partner of this side's file, decides reason and state, and
@@ -137,8 +141,9 @@ public:
 
   // --- Free space and summary (sync2space.cpp) ----------------------------
 
-  // Recomputes growth and peak over the selected entries in chain order and
-  // answers how many bytes the partner's file system lacks for the peak.
+  // Recomputes growth and peak (in bytes) over the selected entries in chain
+  // order and answers how many bytes the partner's file system lacks for
+  // the peak, counted in its allocation units: each file takes whole units.
   LONGLONG notEnough();
   // Writes the space summary, with its colour, into the attached info line.
   void updateInfo();
@@ -153,7 +158,9 @@ public:
 
   // --- Commit (sync2commit.cpp) -------------------------------------------
 
-  // 1 when every entry was gone through, 0 when a cancel stopped it.
+  // 1 when every entry was gone through, 0 when a cancel stopped it. No
+  // symbolic link below either root is followed or replaced, and the file
+  // systems written are flushed to their media before it answers.
   int Commit();
 
   // --- Members, in this order ---------------------------------------------
@@ -179,11 +186,23 @@ private:
   // Deletes the entries without touching the info line.
   void freeEntries() noexcept;
 
+  // The walk below make_chain: `here` is the stripped relative directory,
+  // `directory` its record from the parent's search (none for the root).
+  void scanDirectory(const IString& ownRoot, const IString& partnerRoot, const IString& here,
+                     const FILEFINDBUF3* directory);
+  // Lists a directory whose search failed as a failed lookup ("×").
+  void addUnreadableDirectory(const FILEFINDBUF3& record, const IString& here);
+  // A new entry linked in behind `last`; none when memory ran out, which
+  // stops the scan as a cancel does.
+  ChainEntry* linkNewEntry();
+
   // The three phases of Commit, in the order it runs them: the partner
   // directories that the marked entries need, this side's pair control file
   // (only with flagMakePareFile), then the copies and deletions, whose
   // answer Commit passes on.
-  void makePartnerDirectories();
-  void writePairControlFile();
-  int copyAndDelete();
+  // Each tells `writes` where it wrote, so that Commit can flush the file
+  // systems it wrote before it answers.
+  void makePartnerDirectories(CommitWrites& writes);
+  void writePairControlFile(CommitWrites& writes);
+  int copyAndDelete(CommitWrites& writes);
 };

@@ -3,12 +3,17 @@
 // this side, with the progress in the info line.
 #include "engine/sync2.hpp"
 
+#include "dos/confine.hpp"
 #include "engine/eas.hpp"
 #include "engine/sync2lookup.hpp"
 #include "ioc/IMessageBox.hpp"
 #include "ioc/IStaticText.hpp"
 
 #include <cstdio>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,15 +40,18 @@ bool isMissing(APIRET rc) noexcept
 }
 
 // The same version of a file as far as a directory-search record tells:
-// the same last write, to the two seconds the record keeps, and the same size.
+// the same last write, to the two seconds the record keeps, and the same
+// size. The host's own time decides (the local date and time repeat in the
+// hour a clock change turns back); the local date is compared as well, for
+// an all-zero record, which stands for no file, must never pass for one.
 bool isSameVersion(const FILEFINDBUF3& now, const FILEFINDBUF3& seen) noexcept
 {
   const FDATE& a = now.fdateLastWrite;
   const FDATE& b = seen.fdateLastWrite;
   const FTIME& x = now.ftimeLastWrite;
   const FTIME& y = seen.ftimeLastWrite;
-  return a.year == b.year && a.month == b.month && a.day == b.day && x.hours == y.hours && x.minutes == y.minutes &&
-         x.twosecs == y.twosecs && now.cbFile == seen.cbFile;
+  return now.lastWriteUtc2s == seen.lastWriteUtc2s && a.year == b.year && a.month == b.month && a.day == b.day &&
+         x.hours == y.hours && x.minutes == y.minutes && x.twosecs == y.twosecs && now.cbFile == seen.cbFile;
 }
 
 // A partner file that appeared or changed since the scan is the user's newer
@@ -105,28 +113,92 @@ IString progressText(Wide done, Wide total, Wide remaining)
 
 }  // namespace
 
+// The file systems that one commit wrote, each named by a directory in it
+// (one drive may span several, and a tree may hold another's mount point),
+// so that each is flushed once, whatever the number of files written to it.
+class CommitWrites {
+public:
+  // A directory in which the commit created, replaced or removed something.
+  void wrote(const IString& directory)
+  {
+    const IString place = asDirectory(directory);
+    if (!directories_.insert(place.stdString()).second) return;
+    FSALLOCATE allocation{};
+    if (DosQueryFSInfoOfPath(place, FSIL_ALLOC, &allocation, sizeof allocation) != NO_ERROR) {
+      // Which file system it is cannot be told: it is flushed on its own.
+      systems_.emplace_back(false, 0, place);
+      return;
+    }
+    for (const System& system : systems_) {
+      if (system.known && system.id == allocation.idFileSystem) return;
+    }
+    systems_.emplace_back(true, allocation.idFileSystem, place);
+  }
+
+  // Writes each file system out to its medium and waits for it. A failure
+  // to write back has nothing left to undo and no text of its own; the
+  // copies themselves have answered for their content.
+  void flush() const
+  {
+    for (const System& system : systems_) DosSyncFileSystem(system.place);
+  }
+
+private:
+  struct System {
+    System(bool isKnown, ULONG identity, const IString& directory) : known(isKnown), id(identity), place(directory) {}
+    bool known;
+    ULONG id;
+    IString place;
+  };
+  std::unordered_set<std::string> directories_;
+  std::vector<System> systems_;
+};
+
 // The directory step and the copy step strip the roots in place for every
 // entry they handle, and the pair control file strips the own root, so the
 // partner root written into that file has the form the chain holds then.
+//
+// Nothing below either root is reached through a symbolic link while the
+// commit runs: no lookup, copy, created directory, deletion, attribute or
+// pair control file goes through one, dangling or not, nor replaces one.
+// And the end of the commit, which the list shows once it returns, is
+// reported only when what it wrote is on the medium: a stick is pulled when
+// the window says the commit is over, and a new file that is not yet
+// written out could come back empty with its source's time and then look
+// in step for ever.
 int YSyncChain::Commit()
 {
-  makePartnerDirectories();
-  if ((flags & flagMakePareFile) != 0) writePairControlFile();
-  return copyAndDelete();
+  const dos::ConfinedRoots confined(dir1.c_str(), dir2.c_str());
+  CommitWrites writes;
+  makePartnerDirectories(writes);
+  if ((flags & flagMakePareFile) != 0) writePairControlFile(writes);
+  const int result = copyAndDelete(writes);
+  writes.flush();
+  return result;
 }
 
 // Every partner directory that a marked entry needs and that does not exist
 // is made, with its missing parents, when flagAutoMakeDir or the user's Yes
 // allows it.
-void YSyncChain::makePartnerDirectories()
+void YSyncChain::makePartnerDirectories(CommitWrites& writes)
 {
+  // The relative directories whose partner directory was found or made: the
+  // next entry in one of them needs no test. (A missing one is tested again
+  // for each entry, so that the question comes again after a No.)
+  std::unordered_set<std::string> present;
   for (ChainEntry* entry = first; entry; entry = entry->next) {
     if (entry->state == stNone) continue;
     dir1.strip('\\');
     dir2.strip('\\');
+    if (present.count(entry->subDir.stdString()) != 0) continue;
     const IString source = directoryOf(dir1, entry->subDir);
     const IString target = directoryOf(dir2, entry->subDir);
-    if (directoryExists(target)) continue;
+    // A directory that exists needs nothing; one that cannot be looked up
+    // (a symbolic link in its place or on its way) is not to be made nor
+    // asked about, and the copies into it fail.
+    const DirectoryLookup found = lookUpDirectory(target);
+    if (found == DirectoryLookup::exists) present.insert(entry->subDir.stdString());
+    if (found != DirectoryLookup::missing) continue;
 
     bool create = (flags & flagAutoMakeDir) != 0;
     if (!create && frame) create = askToCreate(frame, target);
@@ -141,42 +213,40 @@ void YSyncChain::makePartnerDirectories()
     for (std::size_t separator = target.indexOf('\\', 4); separator != 0;
          separator = target.indexOf('\\', separator + 1)) {
       const IString part = target.subString(1, separator - 1);
-      if (DosCreateDir(part, nullptr) != NO_ERROR || !withAttributes) continue;
+      if (DosCreateDir(part, nullptr) != NO_ERROR) continue;
+      writes.wrote(part);
+      if (!withAttributes) continue;
       copyDirectoryAttributes(source, part);
       if (info) info->setText(IString("ﾃﾞｨﾚｸﾄﾘｰ:") + target + "を作成しました");
     }
-    if (DosCreateDir(target, nullptr) == NO_ERROR && withAttributes) copyDirectoryAttributes(source, target);
+    if (DosCreateDir(target, nullptr) != NO_ERROR) continue;
+    present.insert(entry->subDir.stdString());
+    writes.wrote(target);
+    if (withAttributes) copyDirectoryAttributes(source, target);
   }
 }
 
 // The pair control file in this side's root holds the partner root and its
-// terminating zero; it is created read-only and hidden.
-void YSyncChain::writePairControlFile()
+// terminating zero; it is made read-only and hidden (here the name alone
+// decides hiddenness). It is written whole beside its old self and renamed
+// into place, so that it holds its old path or its new one and never a part:
+// a half-written file would stay read-only, and every later commit would
+// pass it over.
+void YSyncChain::writePairControlFile(CommitWrites& writes)
 {
   dir1.strip('\\');
   const IString path = dir1 + '\\' + kPairControlFile;
-  HFILE file = 0;
-  ULONG action = 0;
-  APIRET rc = DosOpen(path, &file, &action, 0, FILE_READONLY | FILE_HIDDEN,
-                      OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS,
-                      OPEN_SHARE_DENYWRITE | OPEN_ACCESS_WRITEONLY, nullptr);
-  // A read-only pair control file is the one an earlier commit left: it
-  // stays as it is, and its refusal is passed over without a word.
-  bool report = rc != NO_ERROR && rc != ERROR_ACCESS_DENIED;
+  // The partner root and its terminating zero, which c_str() carries.
+  const ULONG length = static_cast<ULONG>(dir2.length() + 1);
+  const APIRET rc = DosWriteFileAtomically(path, dir2.c_str(), length, FILE_READONLY | FILE_HIDDEN);
   if (rc == NO_ERROR) {
-    // The partner root and its terminating zero, which c_str() carries.
-    const ULONG length = static_cast<ULONG>(dir2.length() + 1);
-    ULONG written = 0;
-    rc = DosWrite(file, dir2.c_str(), length, &written);
-    if (rc == NO_ERROR && written != length) rc = ERROR_DISK_FULL;
-    const APIRET closed = DosClose(file);
-    if (rc == NO_ERROR) rc = closed;
-    // A file that opened but could not be written whole (a full disk)
-    // names no usable partner, and as it is read-only now no later commit
-    // replaces it: the user is told of it as of a refused open.
-    report = rc != NO_ERROR;
+    writes.wrote(dir1);
+    return;
   }
-  if (!report) return;
+  // A read-only pair control file is the one an earlier commit left: it
+  // stays as it is, and its refusal is passed over without a word. So is
+  // anything else in its place that is not a plain file (a link).
+  if (rc == ERROR_ACCESS_DENIED) return;
   const IString message =
       IString("ﾍﾟｱ･ｺﾝﾄﾛｰﾙ･ﾌｧｲﾙ\n") + path + " が\nオープンできませんでした。\nrc = " + IString(static_cast<long>(rc));
   IMessageBox box(frame);
@@ -189,7 +259,7 @@ void YSyncChain::writePairControlFile()
 // whose state is not stNone (an earlier commit's results count in the total
 // but are not gone through again). A cancel stops before the next entry and
 // answers 0.
-int YSyncChain::copyAndDelete()
+int YSyncChain::copyAndDelete(CommitWrites& writes)
 {
   Wide total = 0;
   for (const ChainEntry* entry = first; entry; entry = entry->next) {
@@ -207,9 +277,11 @@ int YSyncChain::copyAndDelete()
         const IString target = fileOf(dir2, *entry);
         const bool copied = mayReplace(target, *entry) && DosCopy(source, target, DCPY_EXISTING) == NO_ERROR;
         entry->state = copied ? stCopied : stCopyFailed;
+        if (copied) writes.wrote(directoryOf(dir2, entry->subDir));
       } else {
         const bool deleted = mayDelete(source, *entry) && DosDelete(source) == NO_ERROR;
         entry->state = deleted ? stDeleted : stDeleteFailed;
+        if (deleted) writes.wrote(directoryOf(dir1, entry->subDir));
       }
       const Wide size = entry->mine.cbFile;
       remaining -= size;

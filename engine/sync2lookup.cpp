@@ -2,6 +2,8 @@
 // free-space check and the commit.
 #include "engine/sync2lookup.hpp"
 
+#include "dos/confine.hpp"
+
 namespace {
 
 // The directory search of the existence test also admits hidden and system
@@ -53,11 +55,14 @@ APIRET lookUpFile(const char* path, std::string_view name, FILEFINDBUF3& record)
   return lookUpExactly(path, name, kEngineFileMask, record);
 }
 
-bool directoryExists(const IString& directory)
+DirectoryLookup lookUpDirectory(const IString& directory)
 {
   const IString spec = asDirectory(directory);
   FILEFINDBUF3 record;
-  return lookUpExactly(spec, lastComponent(spec.view()), kDirectoryMask, record) == NO_ERROR;
+  const APIRET rc = lookUpExactly(spec, lastComponent(spec.view()), kDirectoryMask, record);
+  if (rc == NO_ERROR) return DirectoryLookup::exists;
+  if (rc == dos::kLinkRefused) return DirectoryLookup::refused;
+  return DirectoryLookup::missing;
 }
 
 bool isBareDrive(const IString& path) noexcept

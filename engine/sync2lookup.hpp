@@ -19,10 +19,13 @@ inline constexpr ULONG kEngineFileMask = FILE_ARCHIVED | FILE_SYSTEM | FILE_HIDD
 // are searched for the exact name, and none of them is ERROR_FILE_NOT_FOUND.
 APIRET lookUpFile(const char* path, std::string_view name, FILEFINDBUF3& record);
 
-// True exactly when a directory of this path exists, hidden and system ones
-// included, found by the same exact-name rule. A bare drive stands for its
-// root, as asDirectory gives it.
-bool directoryExists(const IString& directory);
+// Whether a directory of this path exists, hidden and system ones included,
+// found by the same exact-name rule: it exists, it is missing (any failure
+// of the search but a refusal), or it is refused: a symbolic link stands in
+// its place or on its way below a confined root, or it cannot be read. A
+// bare drive stands for its root, as asDirectory gives it.
+enum class DirectoryLookup { exists, missing, refused };
+DirectoryLookup lookUpDirectory(const IString& directory);
 
 // "A:" names a drive, whose directory the copies into the root use as "A:\".
 bool isBareDrive(const IString& path) noexcept;

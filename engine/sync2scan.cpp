@@ -2,6 +2,7 @@
 // the date comparison and the preference rules, and the exclusion test.
 #include "engine/sync2.hpp"
 
+#include "dos/confine.hpp"
 #include "engine/sync2lookup.hpp"
 #include "ioc/IStaticText.hpp"
 
@@ -52,17 +53,6 @@ bool isDotOrDotDot(const char* name) noexcept
   return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
 
-// The date and time of the last write as one number that orders as the
-// fields do: year, month, day, hours, minutes, two-second units.
-ULONG lastWriteStamp(const FILEFINDBUF3& record) noexcept
-{
-  const FDATE& date = record.fdateLastWrite;
-  const FTIME& time = record.ftimeLastWrite;
-  const ULONG dateWord = (ULONG{date.year} << 9) | (ULONG{date.month} << 5) | ULONG{date.day};
-  const ULONG timeWord = (ULONG{time.hours} << 11) | (ULONG{time.minutes} << 5) | ULONG{time.twosecs};
-  return (dateWord << 16) | timeWord;
-}
-
 APIRET findFirst(const char* pattern, HDIR& handle, ULONG mask, FILEFINDBUF3& record)
 {
   ULONG found = 1;
@@ -73,6 +63,14 @@ APIRET findNext(HDIR handle, FILEFINDBUF3& record)
 {
   ULONG found = 1;
   return DosFindNext(handle, &record, sizeof record, &found);
+}
+
+// How a directory search ended: at the end of the directory (18), or without
+// the directory (2, 3: it went away, or an own root that does not exist), or
+// at a failure that kept some of its entries from the scan.
+bool searchFailed(APIRET rc) noexcept
+{
+  return rc != NO_ERROR && rc != ERROR_NO_MORE_FILES && rc != ERROR_FILE_NOT_FOUND && rc != ERROR_PATH_NOT_FOUND;
 }
 
 bool isWhiteSpace(char c) noexcept
@@ -108,6 +106,10 @@ std::string_view withoutBackslashes(std::string_view text) noexcept
 
 }  // namespace
 
+// Nothing that the scan looks up follows a symbolic link below either root:
+// a partner met through one, dangling or not, is neither missing nor in
+// step but a failed lookup ("×"), so that no link can make a file look
+// deleted, nor lead a later commit outside the pair.
 int YSyncChain::make_chain(const IString& ownRoot, const IString& partnerRoot, const IString& relative)
 {
   if (relative.empty()) {
@@ -116,30 +118,47 @@ int YSyncChain::make_chain(const IString& ownRoot, const IString& partnerRoot, c
     dir1 = ownRoot;
     dir2 = partnerRoot;
   }
-  const IString here = stripped(relative);
+  {
+    const dos::ConfinedRoots confined(ownRoot.c_str(), partnerRoot.c_str());
+    scanDirectory(ownRoot, partnerRoot, stripped(relative), nullptr);
+  }
+  if (relative.empty() && info) updateInfo();
+  return 1;
+}
+
+void YSyncChain::scanDirectory(const IString& ownRoot, const IString& partnerRoot, const IString& here,
+                               const FILEFINDBUF3* directory)
+{
   const IString pattern = directoryPrefix(ownRoot, here) + "*.*";
   FILEFINDBUF3 record;
+  bool unreadable = false;
 
   if ((flags & flagNotSubDir) == 0) {
-    // The names are read first and the search closed before the recursion,
-    // so a deep tree holds one open directory at a time, not one per level.
+    // The records are read first and the search closed before the
+    // recursion, so a deep tree holds one open directory at a time, not one
+    // per level.
     const bool skipExcluded = (flags & flagIgnoreExceptedSubDir) != 0;
-    std::vector<IString> subDirectories;
+    std::vector<FILEFINDBUF3> subDirectories;
     HDIR handle = HDIR_CREATE;
     APIRET rc = findFirst(pattern, handle, kDirectoryMask, record);
     const bool opened = rc == NO_ERROR;
     for (; rc == NO_ERROR; rc = findNext(handle, record)) {
       if (isDotOrDotDot(record.achName)) continue;
       if (skipExcluded && isExcluded(IString(), record.achName)) continue;
-      subDirectories.emplace_back(record.achName);
+      subDirectories.push_back(record);
     }
     if (opened) DosFindClose(handle);
-    for (const IString& name : subDirectories) {
-      make_chain(ownRoot, partnerRoot, here.empty() ? name : here + '\\' + name);
+    unreadable = searchFailed(rc);
+    for (const FILEFINDBUF3& found : subDirectories) {
+      const IString name(found.achName);
+      scanDirectory(ownRoot, partnerRoot, here.empty() ? name : here + '\\' + name, &found);
     }
   }
 
   if (cancel.load(std::memory_order_relaxed) == 0) {
+    // The partners of this directory's files all lie in one partner
+    // directory, which their lookups open once, not once each.
+    const dos::SameDirectoryLookups stretch;
     HDIR handle = HDIR_CREATE;
     APIRET rc = findFirst(pattern, handle, kFileMask, record);
     const bool opened = rc == NO_ERROR;
@@ -147,10 +166,49 @@ int YSyncChain::make_chain(const IString& ownRoot, const IString& partnerRoot, c
       if (!isNeverListed(record.achName)) addNewChain(record, partnerRoot, here);
     }
     if (opened) DosFindClose(handle);
+    unreadable = unreadable || searchFailed(rc);
   }
 
-  if (relative.empty() && info) updateInfo();
-  return 1;
+  if (unreadable && directory) addUnreadableDirectory(*directory, here);
+}
+
+// A directory whose files cannot be listed (its path is too long for the
+// host, it cannot be read) would otherwise drop out of the scan without a
+// word and the pair would look in step: it is listed itself, as a failed
+// lookup, and not selected, for there is nothing in it that a commit could
+// copy or delete.
+void YSyncChain::addUnreadableDirectory(const FILEFINDBUF3& record, const IString& here)
+{
+  ChainEntry* entry = linkNewEntry();
+  if (!entry) return;
+  const std::string_view path = here.view();
+  const std::size_t separator = path.rfind('\\');
+  entry->name = record.achName;
+  entry->subDir = separator == std::string_view::npos ? IString() : IString(path.substr(0, separator));
+  entry->mine = record;
+  entry->why = whyError;
+  entry->state = stNone;
+}
+
+// A new entry linked in behind the last one. Without memory for it the scan
+// cannot list this file and would show a chain that silently lacks it; it
+// stops as a cancel stops it, so the list shows what was found, like any
+// cancelled scan, and the answer is none.
+ChainEntry* YSyncChain::linkNewEntry()
+{
+  ChainEntry* entry = new (std::nothrow) ChainEntry;
+  if (!entry) {
+    cancel.store(1, std::memory_order_relaxed);
+    return nullptr;
+  }
+  if (last) {
+    last->next = entry;
+  } else {
+    first = entry;
+  }
+  last = entry;
+  ++count;
+  return entry;
 }
 
 int YSyncChain::addNewChain(const FILEFINDBUF3& record, const IString& partnerRoot, const IString& relative)
@@ -197,22 +255,8 @@ int YSyncChain::addNewChain(const FILEFINDBUF3& record, const IString& partnerRo
   const bool excluded = isExcluded(fileName, directory) != 0;
   if (excluded && (flags & flagHideExcepted) != 0) return 1;
 
-  // Without memory for the entry the scan cannot list this file and would
-  // show a chain that silently lacks it; it stops as a cancel stops it, so
-  // the list shows what was found, like any cancelled scan.
-  ChainEntry* entry = new (std::nothrow) ChainEntry;
-  if (!entry) {
-    cancel.store(1, std::memory_order_relaxed);
-    return 1;
-  }
-  if (last) {
-    last->next = entry;
-  } else {
-    first = entry;
-  }
-  last = entry;
-  ++count;
-
+  ChainEntry* entry = linkNewEntry();
+  if (!entry) return 1;
   entry->name = fileName;
   entry->subDir = directory;
   entry->mine = record;
@@ -224,14 +268,19 @@ int YSyncChain::addNewChain(const FILEFINDBUF3& record, const IString& partnerRo
   return 1;
 }
 
+// Files are ordered by the host's own time of their last write, in the
+// two-second units of the records: the local date and time of the records
+// repeat in the hour that a clock change turns back, and they are clamped to
+// the years 1980 to 2107, so that they would order an older file after a
+// newer one or take two different years for the same.
 int YSyncChain::isNew(const FILEFINDBUF3& a, const FILEFINDBUF3& b) noexcept
 {
-  return lastWriteStamp(a) > lastWriteStamp(b);
+  return a.lastWriteUtc2s > b.lastWriteUtc2s;
 }
 
 int YSyncChain::isOld(const FILEFINDBUF3& a, const FILEFINDBUF3& b) noexcept
 {
-  return lastWriteStamp(a) < lastWriteStamp(b);
+  return a.lastWriteUtc2s < b.lastWriteUtc2s;
 }
 
 int YSyncChain::isExcluded(const IString& name, const IString& relative) const

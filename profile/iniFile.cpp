@@ -1,5 +1,6 @@
 #include "profile/iniFile.hpp"
 
+#include "dos/dosfile.hpp"
 #include "dos/dosproc.hpp"
 #include "dos/dosstdio.hpp"
 
@@ -10,9 +11,11 @@
 
 namespace {
 
-// Longest piece of the file that becomes one line: what a 256-byte line
-// buffer holds beside its terminating zero.
-constexpr std::size_t kPieceBytes = 255;
+// The most a profile may hold. The program's own profile is a few hundred
+// bytes, a long exclusion list some kilobytes; a file beyond this is not a
+// profile (a log or an image put there by mistake) and is neither read nor
+// replaced, so nothing of it is lost and no read of it runs out of memory.
+constexpr ULONG kMostProfileBytes = 1u << 20;
 
 bool isSeparator(char byte) noexcept
 {
@@ -37,37 +40,34 @@ std::string_view nextWord(std::string_view text, std::size_t& index)
   return text.substr(start, index - start);
 }
 
-IniLine* lineOfPiece(std::string_view piece)
+IniLine* lineOf(std::string_view line)
 {
-  // The piece went through a zero-terminated line buffer: a zero byte ends
-  // what is seen of it.
-  const std::size_t zero = piece.find('\0');
-  if (zero != std::string_view::npos) piece = piece.substr(0, zero);
+  // A zero byte ends the line's text: the rest up to the line feed is not
+  // seen, as a C string of the line would not show it.
+  const std::size_t zero = line.find('\0');
+  if (zero != std::string_view::npos) line = line.substr(0, zero);
   std::size_t index = 0;
-  const std::string_view key = nextWord(piece, index);
-  const std::string_view value = nextWord(piece, index);
+  const std::string_view key = nextWord(line, index);
+  const std::string_view value = nextWord(line, index);
   return new IniLine(IString(key), IString(value));
 }
 
-// Cuts the file's bytes into pieces as a text-mode read with a 256-byte line
-// buffer does: a carriage return before a line feed is part of the line end,
-// and a piece ends behind a line feed or after 255 bytes.
+// Cuts the file's bytes into lines at each line feed, whatever a line's
+// length; a carriage return before a line feed is part of the line end, and
+// a last line without a line end counts as a line.
 IniLine* linesOfContent(std::string_view content)
 {
   IniLine* first = nullptr;
   IniLine** tail = &first;
-  std::string piece;
-  piece.reserve(kPieceBytes);
-  for (std::size_t index = 0; index < content.size(); ++index) {
-    const char byte = content[index];
-    if (byte == '\r' && index + 1 < content.size() && content[index + 1] == '\n') continue;
-    piece += byte;
-    if (byte != '\n' && piece.size() < kPieceBytes) continue;
-    *tail = lineOfPiece(piece);
+  while (!content.empty()) {
+    const std::size_t end = content.find('\n');
+    std::string_view line = content.substr(0, end);
+    if (!line.empty() && line.back() == '\r' && end != std::string_view::npos) line.remove_suffix(1);
+    *tail = lineOf(line);
     tail = &(*tail)->next;
-    piece.clear();
+    if (end == std::string_view::npos) break;
+    content.remove_prefix(end + 1);
   }
-  if (!piece.empty()) *tail = lineOfPiece(piece);
   return first;
 }
 
@@ -105,17 +105,34 @@ IString runningModulePath()
   return IString(buffer);
 }
 
-// The file's bytes; false when it cannot be opened. A read that fails half
-// way keeps what came before.
-bool readWhole(const IString& path, std::string& content)
+// What reading the profile came to: its lines, nothing (no such file, or a
+// place that cannot be reached), or a file that is not to be touched.
+enum class Reading { read, absent, refused };
+
+// Reads the file's bytes: only a regular file, opened without waiting (a
+// FIFO or a device put in the profile's place, or a link to one, is refused
+// at once and never read), and only up to kMostProfileBytes. A read that fails
+// half way keeps what came before.
+Reading readWhole(const IString& path, std::string& content)
 {
-  std::FILE* file = dos_fopen(path, "r");
-  if (file == nullptr) return false;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, got);
-  std::fclose(file);
-  return true;
+  HFILE file = 0;
+  ULONG action = 0;
+  const APIRET rc = DosOpen(path, &file, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
+                            OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr);
+  if (rc == ERROR_ACCESS_DENIED) return Reading::refused;
+  if (rc != NO_ERROR) return Reading::absent;
+  char buffer[16384];
+  ULONG got = 0;
+  while (DosRead(file, buffer, sizeof buffer, &got) == NO_ERROR && got > 0) {
+    content.append(buffer, got);
+    if (content.size() > kMostProfileBytes) {
+      DosClose(file);
+      content.clear();
+      return Reading::refused;
+    }
+  }
+  DosClose(file);
+  return Reading::read;
 }
 
 // Replaces the file in one step. A file that cannot be replaced (read-only,
@@ -164,8 +181,10 @@ iniFile::~iniFile()
 void iniFile::read()
 {
   std::string content;
-  if (fileName.empty() || !readWhole(fileName, content)) return;
-  lines = linesOfContent(content);
+  if (fileName.empty()) return;
+  const Reading reading = readWhole(fileName, content);
+  untouchable_ = reading == Reading::refused;
+  if (reading == Reading::read) lines = linesOfContent(content);
 }
 
 int iniFile::returnValue(IString section, IString key, IString* value)
@@ -243,6 +262,6 @@ int iniFile::saveNow()
   if (dirty == 0) return 0;
   // Failure is not reported: the values changed in this run are lost and the
   // file on disk stays as it was.
-  if (!fileName.empty()) replaceWhole(fileName, text().stdString());
+  if (!fileName.empty() && !untouchable_) replaceWhole(fileName, text().stdString());
   return 1;
 }

@@ -4,15 +4,22 @@
 // (profilePathForModule). It is read once, when the object is built, and
 // written back whole by saveNow, and only when some update happened since.
 //
-// File format, as read: the file is cut into pieces of at most 255 bytes, a
-// piece ending behind a line feed or after 255 bytes, so that a longer line
-// becomes several lines of the profile. A carriage return directly before a
-// line feed is read as part of the line end. A zero byte ends the text of its
-// piece. In every piece each "=" counts as a blank; the first word is the key,
-// the second the value, the rest is dropped. Nothing marks a comment.
+// File format, as read: only a regular file is read, opened without waiting,
+// and only one of at most 1 MiB. Anything else in the profile's place (a
+// FIFO, a device, a directory, a link to one, a larger file, a file that may
+// not be read) gives an empty profile and is never replaced by a save; a
+// missing file gives one too, and the first save creates it. The file is cut into lines at its line feeds,
+// whatever their length; a carriage return directly before a line feed is read
+// as part of the line end. A zero byte ends the text of its line. In every
+// line each "=" counts as a blank; the first word is the key, the second the
+// value, the rest is dropped. Nothing marks a comment. No line is cut into
+// pieces of 255 bytes: the rest of a long exclusion list would become a junk
+// key on every save, and the list would be lost after one restart.
 //
 // As written: a line whose key begins with "[" as its key alone, every other
-// line as key, "=" and value, each ending in a line feed.
+// line as key, "=" and value, each ending in a line feed. A profile read back
+// from what was saved saves to the same bytes: nothing grows or changes from
+// one run to the next.
 //
 // Section rules: a header line (key "[" + section + "]", empty value) opens a
 // section. A lookup takes the first matching key anywhere behind the header,
@@ -78,7 +85,8 @@ public:
   // the whole profile and answers 1, also when it could not be written.
   // The profile on disk is replaced in one step, so that it is never left
   // half-written; when it cannot be written (a read-only file, directory or
-  // medium, a full disk) it stays as it was and nothing is reported.
+  // medium, a full disk) or was not one to read, it stays as it was and
+  // nothing is reported.
   int saveNow();
 
   IString fileName;          // where the profile is read from and written to
@@ -87,5 +95,8 @@ public:
 
 private:
   void read();
+  // Set when the file in the profile's place is not one to read (see above):
+  // a save then leaves it as it is.
+  bool untouchable_ = false;
   IString text() const;
 };

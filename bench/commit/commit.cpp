@@ -1,15 +1,15 @@
-// The commit against `cp -a`: 2,000 files of 4 KiB in 20 directories and 20
-// files of 20 MiB, committed into an empty partner, as the program commits
-// (a worker thread, the info line written after every entry, the message
-// loop running on the main thread), and copied by `cp -a` in the same run.
-// Each round starts with the page cache warm and the disk written back, so
-// neither run pays for what the other left dirty.
+// The commit against `cp -a` followed by `sync`: 2,000 files of 4 KiB in 20
+// directories and 20 files of 20 MiB, committed into an empty partner, as the
+// program commits (a worker thread, the info line written after every entry,
+// the message loop running on the main thread), and copied by `cp -a` in the
+// same run. Each round starts with the page cache warm and the disk written
+// back, so neither run pays for what the other left dirty.
 //
-// The goal is a commit within 1.3 times the time of `cp -a`. The commit
-// copies each file to a temporary file and renames it, so that no target is
-// ever half written; it forces a file to the disk only when it replaces an
-// existing target, which never happens here. The time of `cp -a` followed by
-// `sync` is printed beside it for comparison.
+// A commit answers only once what it wrote is on the medium (it flushes each
+// file system it wrote, once), so the fair comparison is `cp -a` with the
+// `sync` that gives its copies the same durability. The goal is a commit
+// within 1.1 times that time. The ratio against `cp -a` alone, which leaves
+// its copies in memory, is printed beside it.
 #include "engine/sync2.hpp"
 
 #include "ioc/IApplication.hpp"
@@ -183,8 +183,8 @@ int main(int argc, char** argv)
   const double copySync = median(copySyncTimes);
   const double commit = median(commitTimes);
   std::printf("median: cp -a %.3f s, cp -a + sync %.3f s, commit %.3f s\n", copy, copySync, commit);
-  std::printf("ratio commit / cp -a: %.2f (goal at most 1.30); commit / (cp -a + sync): %.2f\n", commit / copy,
-              commit / copySync);
+  std::printf("ratio commit / (cp -a + sync): %.2f (goal at most 1.10); commit / cp -a: %.2f\n", commit / copySync,
+              commit / copy);
   if (!complete) {
     std::printf("NOT COMPLETE: a copy failed\n");
     return 1;

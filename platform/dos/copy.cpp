@@ -1,5 +1,6 @@
 #include "dos/dosfile.hpp"
 
+#include "dos/confine.hpp"
 #include "dos/drives.hpp"
 #include "dos/hostfs.hpp"
 #include "dos/private.hpp"
@@ -148,69 +149,59 @@ APIRET fillTemporary(int source, const struct stat& before, int temporary, bool 
   return NO_ERROR;
 }
 
-// May an existing target be replaced? ENOENT (no target) is fine.
-// `replacing` tells whether there is a target.
-APIRET checkTarget(int dirFd, const std::string& name, ULONG option, bool& replacing)
+// May an existing target be replaced? `seen` receives what is there, and
+// `replacing` whether anything is. Below a confined root only a regular file
+// is replaced: a symbolic link, a FIFO, a socket or a device stays alone.
+APIRET checkTarget(const PlacedPath& target, ULONG option, struct stat& seen, bool& replacing)
 {
-  struct stat info;
   replacing = false;
-  if (::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-    return errno == ENOENT ? NO_ERROR : errnoToRet(errno);
+  if (::fstatat(target.dir(), target.name(), &seen, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? NO_ERROR : target.objectError(errno);
   replacing = true;
   if ((option & DCPY_EXISTING) == 0) return ERROR_FILE_EXISTS;
-  if (S_ISDIR(info.st_mode)) return ERROR_ACCESS_DENIED;
-  if (!S_ISLNK(info.st_mode) && isReadOnlyMode(info.st_mode)) return ERROR_ACCESS_DENIED;
+  if (S_ISDIR(seen.st_mode)) return ERROR_ACCESS_DENIED;
+  if (target.confined() && !S_ISREG(seen.st_mode)) return kLinkRefused;
+  if (!S_ISLNK(seen.st_mode) && isReadOnlyMode(seen.st_mode)) return ERROR_ACCESS_DENIED;
   return NO_ERROR;
-}
-
-// Puts the complete temporary file in the target's place. Where no target
-// was there when the copy began, one that another program has made in the
-// meantime is not replaced: it was never checked, and it is someone's newest
-// content.
-APIRET moveIntoPlace(int dirFd, const std::string& temporary, const std::string& name, ULONG option, bool replacing)
-{
-  if (!replacing) {
-    const APIRET appeared = (option & DCPY_EXISTING) != 0 ? ERROR_SHARING_VIOLATION : ERROR_FILE_EXISTS;
-    if (::renameat2(dirFd, temporary.c_str(), dirFd, name.c_str(), RENAME_NOREPLACE) == 0) return NO_ERROR;
-    if (errno == EEXIST) return appeared;
-    if (errno != EINVAL && errno != ENOSYS) return errnoToRet(errno);
-    // A file system that cannot refuse to replace: one more look just before.
-    struct stat info;
-    if (::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return appeared;
-  }
-  return ::renameat(dirFd, temporary.c_str(), dirFd, name.c_str()) == 0 ? NO_ERROR : errnoToRet(errno);
 }
 
 APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, ULONG option)
 {
+  PlacedPath sourcePath;
+  APIRET rc = sourcePath.place(sourceHost);
+  if (rc != NO_ERROR) return rc;
   Descriptor source;
-  source.fd = ::open(sourceHost.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  source.fd = ::openat(sourcePath.dir(), sourcePath.name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (source.fd < 0) {
     // The source is a symbolic link, which is never followed.
     if (errno == ELOOP) return ERROR_ACCESS_DENIED;
-    return errnoToRet(errno, PathRole::object, sourceHost);
+    return sourcePath.objectError(errno);
   }
   struct stat before;
   if (::fstat(source.fd, &before) != 0) return errnoToRet(errno);
   if (!S_ISREG(before.st_mode)) return ERROR_ACCESS_DENIED;
 
-  std::string name(hostName(targetHost));
-  if (name.empty()) return ERROR_ACCESS_DENIED;  // the host root
-  Descriptor directory;
-  directory.fd = ::open(hostParent(targetHost).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory.fd < 0) return errnoToRet(errno, PathRole::way, targetHost);
+  if (hostName(targetHost).empty()) return ERROR_ACCESS_DENIED;  // the host root
+  PlacedPath target;
+  rc = target.place(targetHost, true);
+  if (rc != NO_ERROR) return rc;
+  struct stat seen;
   bool replacing = false;
-  APIRET rc = checkTarget(directory.fd, name, option, replacing);
+  rc = checkTarget(target, option, seen, replacing);
   if (rc != NO_ERROR) return rc;
 
   std::string temporaryName;
-  int temporary = createTemporary(directory.fd, name, 0600, temporaryName);
+  int temporary = createTemporary(target.dir(), target.name(), 0600, temporaryName);
   if (temporary < 0) return errnoToRet(errno);
   rc = fillTemporary(source.fd, before, temporary, replacing);
   // Some file systems report a failed write-back only when the file closes.
   if (::close(temporary) != 0 && rc == NO_ERROR && errno != EINTR) rc = errnoToRet(errno);
-  if (rc == NO_ERROR) rc = moveIntoPlace(directory.fd, temporaryName, name, option, replacing);
-  if (rc != NO_ERROR) ::unlinkat(directory.fd, temporaryName.c_str(), 0);
+  // A target that another program creates while the copy runs is someone's
+  // newest content: it was never checked, and it is not replaced.
+  const APIRET appeared = (option & DCPY_EXISTING) != 0 ? ERROR_SHARING_VIOLATION : ERROR_FILE_EXISTS;
+  if (rc == NO_ERROR)
+    rc = moveIntoPlace(target.dir(), temporaryName, target.name(), replacing ? &seen : nullptr, appeared);
+  if (rc != NO_ERROR) ::unlinkat(target.dir(), temporaryName.c_str(), 0);
   return rc;
 }
 

@@ -1,13 +1,33 @@
 #include "dos/dosdir.hpp"
 
+#include "dos/confine.hpp"
 #include "dos/drives.hpp"
 #include "dos/hostfs.hpp"
 #include "dos/private.hpp"
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+
+namespace dos {
+namespace {
+
+// Below a confined root the directory is made in its parent as opened
+// without following a link, so a link on the way is refused, not entered.
+APIRET createDirectory(const std::string& host)
+{
+  PlacedPath path;
+  APIRET rc = path.place(host);
+  if (rc != NO_ERROR) return rc;
+  if (::mkdirat(path.dir(), path.name(), 0777) == 0) return NO_ERROR;
+  if (errno == EEXIST) return ERROR_ACCESS_DENIED;
+  return errnoToRet(errno, PathRole::way, host);
+}
+
+}  // namespace
+}  // namespace dos
 
 // DosCreateDir
 APIRET DosCreateDir(PCSZ pszDirName, PVOID peaop2)
@@ -22,12 +42,8 @@ APIRET DosCreateDir(PCSZ pszDirName, PVOID peaop2)
   // or the drive is not there (21).
   if (host == dos::driveRootOfHost(host))
     rc = dos::missingPathCode(host) == ERROR_NOT_READY ? ERROR_NOT_READY : ERROR_ACCESS_DENIED;
-  else if (::mkdir(host.c_str(), 0777) == 0)
-    rc = NO_ERROR;
-  else if (errno == EEXIST)
-    rc = ERROR_ACCESS_DENIED;
   else
-    rc = dos::errnoToRet(errno, dos::PathRole::way, host);
+    rc = dos::createDirectory(host);
   DOS_TRACE("dir", "DosCreateDir -> %u", rc);
   return rc;
 }

@@ -4,6 +4,7 @@
 
 #include "dos/os2types.hpp"
 
+#include "dos/confine.hpp"
 #include "dos/dosdir.hpp"
 #include "dos/dosfile.hpp"
 #include "dos/dosfind.hpp"

@@ -4,7 +4,9 @@
 // of the file or directory; its value holds the attribute's value bytes, type
 // word first. The host keeps no flag byte: it reads as 0 and is not written.
 // Names keep the host's letter case. Symbolic links are never followed: a
-// link carries no user attributes, and setting one on it is refused.
+// link carries no user attributes, and setting one on it is refused; below a
+// confined root (see dos/confine.hpp) every call on a link, or on a path whose
+// way meets one, answers kLinkRefused.
 //
 // The list records below have the platform's byte layout: every 16- and
 // 32-bit field sits at the offset the platform gives it, so that code which

@@ -86,10 +86,11 @@ APIRET DosWrite(HFILE hf, const void* pBuffer, ULONG cbWrite, PULONG pcbActual);
 // DosClose: closes a handle of DosOpen.
 APIRET DosClose(HFILE hf);
 
-// DosDelete: deletes a file (a symbolic link itself, never what it names).
-// Answers ERROR_ACCESS_DENIED for a read-only file and for a directory,
-// ERROR_FILE_NOT_FOUND / ERROR_PATH_NOT_FOUND when it or its directory is
-// missing.
+// DosDelete: deletes a file (a symbolic link itself, never what it names;
+// below a confined root, see dos/confine.hpp, a link, FIFO, socket or device
+// is refused and stays). Answers ERROR_ACCESS_DENIED for a read-only file and
+// for a directory, ERROR_FILE_NOT_FOUND / ERROR_PATH_NOT_FOUND when it or its
+// directory is missing.
 APIRET DosDelete(PCSZ pszFile);
 
 // DosCopy: copies the file `pszSource` to `pszTarget`: content, permission
@@ -100,10 +101,28 @@ APIRET DosDelete(PCSZ pszFile);
 // existing target stays as it was. An existing target is replaced only with
 // DCPY_EXISTING (else ERROR_FILE_EXISTS) and only when it may be written (a
 // read-only target answers ERROR_ACCESS_DENIED); a target that is a symbolic
-// link is replaced, never written through. The source must be a regular file:
+// link is replaced, never written through (below a confined root, see
+// dos/confine.hpp, only a regular file is replaced: a link, FIFO, socket or
+// device answers kLinkRefused and stays). The source must be a regular file:
 // a directory or device answers ERROR_ACCESS_DENIED. A source that changes
-// while it is copied answers ERROR_SHARING_VIOLATION, and so does a target
-// that another program creates while the copy runs (it is left as it is;
-// without DCPY_EXISTING the answer is ERROR_FILE_EXISTS); a full disk
-// ERROR_DISK_FULL.
+// while it is copied answers ERROR_SHARING_VIOLATION. So does a target that
+// another program changes between the copy's first look at it and the rename
+// (its device, inode, size, last-write or change time differ, or it is gone)
+// or creates while the copy runs: it is left as that program left it (for one
+// created without DCPY_EXISTING the answer is ERROR_FILE_EXISTS). A full disk
+// answers ERROR_DISK_FULL.
 APIRET DosCopy(PCSZ pszSource, PCSZ pszTarget, ULONG ulOption);
+
+// DosWriteFileAtomically: makes `pszFile` a regular file holding the `cbData`
+// bytes at `pData`, all at once: the bytes go into a temporary file beside
+// it, which is flushed to the medium, given its attributes and renamed over
+// the old file; until then the old file stays as it was, and on a failure
+// the temporary file is removed. The new file keeps the permission bits of
+// the one it replaces; FILE_READONLY in `ulAttribute` then clears its write
+// bits (FILE_HIDDEN, FILE_SYSTEM and FILE_ARCHIVED are ignored, as DosOpen
+// ignores them). Answers ERROR_ACCESS_DENIED, with nothing changed, when the
+// existing file is read-only or is not a regular file (a directory, a
+// symbolic link, a device), ERROR_SHARING_VIOLATION when another program
+// changes or creates the file while it is written, ERROR_PATH_NOT_FOUND when
+// the directory is missing.
+APIRET DosWriteFileAtomically(PCSZ pszFile, const void* pData, ULONG cbData, ULONG ulAttribute);

@@ -42,6 +42,12 @@ inline constexpr ULONG CCHMAXPATH = 260;
 // The creation date and time read as zero: the host keeps no reliable
 // creation time. A directory's sizes are 0; a file's allocated size is what
 // the host has allocated for it.
+//
+// The last-write date and time are local time, clamped to 1980-01-01 ..
+// 2107-12-31, for showing. Files are ordered by lastWriteUtc2s instead: the
+// host's last-write time in seconds since the epoch (UTC), divided by 2 and
+// rounded down (also before 1970), so that the repeated hour of a clock
+// change and dates outside the shown range compare right.
 struct FILEFINDBUF3 {
   ULONG oNextEntryOffset;  // always 0: one record per call
   FDATE fdateCreation;
@@ -50,6 +56,7 @@ struct FILEFINDBUF3 {
   FTIME ftimeLastAccess;
   FDATE fdateLastWrite;
   FTIME ftimeLastWrite;
+  LONGLONG lastWriteUtc2s;
   ULONGLONG cbFile;
   ULONGLONG cbFileAlloc;
   ULONG attrFile;
@@ -70,7 +77,9 @@ using PFILEFINDBUF3 = FILEFINDBUF3*;
 // search (which ended with 0) starts the next one alike. `cbBuf` must hold the record up to the end of
 // its name (ERROR_BUFFER_OVERFLOW). Answers ERROR_NO_MORE_FILES when nothing
 // matches, ERROR_FILE_NOT_FOUND when the one file named is missing,
-// ERROR_PATH_NOT_FOUND when the directory is; without a handle then.
+// ERROR_PATH_NOT_FOUND when the directory is; without a handle then. Below a
+// confined root (dos/confine.hpp) the one file named answers kLinkRefused
+// where it is a link, FIFO, socket or device, or where its way meets a link.
 APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf, PULONG pcFileNames,
                     ULONG ulInfoLevel);
 

@@ -1,4 +1,5 @@
-// Free space of file systems (DosQueryFSInfo, DosQueryFSInfoOfPath).
+// Free space of file systems (DosQueryFSInfo, DosQueryFSInfoOfPath) and
+// flushing one to its medium (DosSyncFileSystem).
 //
 // One drive letter can span several file systems here (drive C is the whole
 // host tree), so the space that matters for copying into a directory is that
@@ -36,3 +37,10 @@ APIRET DosQueryFSInfo(ULONG disknum, ULONG ulInfoLevel, PVOID pBuf, ULONG cbBuf)
 // drive-form path `pszPath`, or, when it does not exist, its nearest existing
 // ancestor on the same drive.
 APIRET DosQueryFSInfoOfPath(PCSZ pszPath, ULONG ulInfoLevel, PVOID pBuf, ULONG cbBuf);
+
+// DosSyncFileSystem: writes everything that the file system holding the
+// drive-form path `pszPath` (or, when it does not exist, its nearest existing
+// ancestor on the same drive) keeps in memory out to its medium, and waits
+// for it. Answers ERROR_NOT_READY when the drive's root is missing, and the
+// code of the host's failure to write back.
+APIRET DosSyncFileSystem(PCSZ pszPath);

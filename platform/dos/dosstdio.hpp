@@ -20,7 +20,8 @@ FILE* dos_fopen(PCSZ path, const char* mode);
 // has succeeded the target is untouched; a replacement destroyed without a
 // commit, and one whose commit fails, removes its temporary file. The new
 // file keeps the permission bits of the one it replaces. A target that is a
-// symbolic link has the file it names replaced.
+// symbolic link has the file it names replaced; below a confined root (see
+// dos/confine.hpp) it is refused, as a FIFO, socket or device is.
 class DosFileReplacement {
 public:
   DosFileReplacement() = default;

@@ -1,5 +1,6 @@
 #include "dos/dosea.hpp"
 
+#include "dos/confine.hpp"
 #include "dos/drives.hpp"
 #include "dos/hostfs.hpp"
 #include "dos/private.hpp"
@@ -51,13 +52,25 @@ void writeUShort(BYTE* at, USHORT value)
   std::memcpy(at, &value, sizeof value);
 }
 
-APIRET attributeErrorCode(int err, const std::string& host)
+APIRET attributeErrorCode(int err, const PlacedPath& path)
 {
   switch (err) {
   case ENOTSUP: return ERROR_EAS_NOT_SUPPORTED;
   case ERANGE: return ERROR_INVALID_EA_NAME;  // the name does not fit the host's name limit
-  default: return errnoToRet(err, PathRole::object, host);
+  default: return path.objectError(err);
   }
+}
+
+// Places the object of an attribute call. Below a confined root a symbolic
+// link as the object is refused as one on the way is: its attributes are
+// neither read nor written. `info` receives what the object is.
+APIRET placeObject(const std::string& host, PlacedPath& path, struct stat& info)
+{
+  APIRET rc = path.place(host);
+  if (rc != NO_ERROR) return rc;
+  if (::fstatat(path.dir(), path.name(), &info, AT_SYMLINK_NOFOLLOW) != 0) return attributeErrorCode(errno, path);
+  if (path.confined() && S_ISLNK(info.st_mode)) return kLinkRefused;
+  return NO_ERROR;
 }
 
 // A usable attribute name: not empty and without a zero byte inside.
@@ -75,16 +88,17 @@ std::string userAttributeName(const BYTE* name, std::size_t length)
 
 // The host's user attribute names of `host`, without their prefix, in the
 // host's order. Answers 0 or a return code.
-APIRET listUserNames(const std::string& host, std::vector<std::string>& names)
+APIRET listUserNames(const PlacedPath& path, std::vector<std::string>& names)
 {
+  const std::string host = path.pathForLinkCalls();
   std::vector<char> buffer;
   for (int attempt = 0; attempt < 8; ++attempt) {
     ssize_t size = ::llistxattr(host.c_str(), nullptr, 0);
-    if (size < 0) return attributeErrorCode(errno, host);
+    if (size < 0) return attributeErrorCode(errno, path);
     buffer.resize(static_cast<std::size_t>(size) + 1);
     ssize_t got = ::llistxattr(host.c_str(), buffer.data(), buffer.size());
     if (got < 0 && errno == ERANGE) continue;  // a name was added in between
-    if (got < 0) return attributeErrorCode(errno, host);
+    if (got < 0) return attributeErrorCode(errno, path);
     buffer.resize(static_cast<std::size_t>(got));
     names.clear();
     std::size_t at = 0;
@@ -109,13 +123,13 @@ ssize_t valueSize(const std::string& host, const std::string& name)
 // files and directories are opened for it; opening a device or a pipe could
 // block or act on it. An object this process may not open for reading keeps
 // its attributes, which the host writes out in its own time.
-APIRET flushObject(const std::string& host)
+APIRET flushObject(const PlacedPath& path)
 {
   struct stat info;
-  if (::lstat(host.c_str(), &info) != 0) return attributeErrorCode(errno, host);
+  if (::fstatat(path.dir(), path.name(), &info, AT_SYMLINK_NOFOLLOW) != 0) return attributeErrorCode(errno, path);
   if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return NO_ERROR;
-  int fd = ::open(host.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == EACCES || errno == EPERM ? NO_ERROR : attributeErrorCode(errno, host);
+  int fd = ::openat(path.dir(), path.name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES || errno == EPERM ? NO_ERROR : attributeErrorCode(errno, path);
   int result = ::fsync(fd);
   int err = errno;
   ::close(fd);
@@ -179,12 +193,17 @@ APIRET DosEnumAttribute(ULONG ulRefType, const void* pvFile, ULONG ulEntry, PVOI
   ULONG wanted = *pulCount;
   *pulCount = 0;
 
-  std::string host;
-  APIRET rc = hostPathOf(static_cast<const char*>(pvFile), host);
+  std::string target;
+  APIRET rc = hostPathOf(static_cast<const char*>(pvFile), target);
+  if (rc != NO_ERROR) return rc;
+  PlacedPath path;
+  struct stat info;
+  rc = placeObject(target, path, info);
   if (rc != NO_ERROR) return rc;
   std::vector<std::string> names;
-  rc = listUserNames(host, names);
+  rc = listUserNames(path, names);
   if (rc != NO_ERROR) return rc;
+  const std::string host = path.pathForLinkCalls();
 
   BYTE* out = static_cast<BYTE*>(pvBuf);
   std::size_t offset = 0;
@@ -214,7 +233,7 @@ APIRET DosEnumAttribute(ULONG ulRefType, const void* pvFile, ULONG ulEntry, PVOI
     if (++written == wanted) break;
   }
   *pulCount = written;
-  DOS_TRACE("ea", "DosEnumAttribute -> %u records of %s", written, host.c_str());
+  DOS_TRACE("ea", "DosEnumAttribute -> %u records of %s", written, target.c_str());
   return NO_ERROR;
 }
 
@@ -229,11 +248,14 @@ APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULO
   EAOP2* op = static_cast<EAOP2*>(pInfoBuf);
   if (op->fpGEA2List == nullptr || op->fpFEA2List == nullptr) return ERROR_INVALID_PARAMETER;
 
-  std::string host;
-  APIRET rc = hostPathOf(pszPathName, host);
+  std::string target;
+  APIRET rc = hostPathOf(pszPathName, target);
   if (rc != NO_ERROR) return rc;
+  PlacedPath path;
   struct stat info;
-  if (::lstat(host.c_str(), &info) != 0) return attributeErrorCode(errno, host);
+  rc = placeObject(target, path, info);
+  if (rc != NO_ERROR) return rc;
+  const std::string host = path.pathForLinkCalls();
 
   const BYTE* names = reinterpret_cast<const BYTE*>(op->fpGEA2List);
   BYTE* out = reinterpret_cast<BYTE*>(op->fpFEA2List);
@@ -265,7 +287,7 @@ APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULO
     ssize_t got = ::lgetxattr(host.c_str(), full.c_str(), out + valueAt, valueRoom);
     if (got < 0 && errno == ENODATA) got = 0;
     if (got < 0 && errno == ERANGE) return ERROR_BUFFER_OVERFLOW;
-    if (got < 0) return attributeErrorCode(errno, host);
+    if (got < 0) return attributeErrorCode(errno, path);
     // With no room left the host only reports the value's size.
     if (static_cast<std::size_t>(got) > valueRoom) return ERROR_BUFFER_OVERFLOW;
 
@@ -285,7 +307,7 @@ APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULO
   }
   writeULong(out, static_cast<ULONG>(used));
   op->oError = 0;
-  DOS_TRACE("ea", "DosQueryPathInfo -> %zu bytes of %s", used, host.c_str());
+  DOS_TRACE("ea", "DosQueryPathInfo -> %zu bytes of %s", used, target.c_str());
   return NO_ERROR;
 }
 
@@ -301,16 +323,19 @@ APIRET DosSetPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG
   EAOP2* op = static_cast<EAOP2*>(pInfoBuf);
   if (op->fpFEA2List == nullptr) return ERROR_INVALID_PARAMETER;
 
-  std::string host;
-  APIRET rc = hostPathOf(pszPathName, host);
+  std::string target;
+  APIRET rc = hostPathOf(pszPathName, target);
   if (rc != NO_ERROR) return rc;
   std::vector<FullRecord> records;
   op->oError = 0;
   rc = readFullList(op->fpFEA2List, records, op->oError);
   if (rc != NO_ERROR) return rc;
 
+  PlacedPath path;
   struct stat info;
-  if (::lstat(host.c_str(), &info) != 0) return attributeErrorCode(errno, host);
+  rc = placeObject(target, path, info);
+  if (rc != NO_ERROR) return rc;
+  const std::string host = path.pathForLinkCalls();
   // Read-only holds for root too, as it does for every other change of a file.
   if (!S_ISLNK(info.st_mode) && (info.st_mode & S_IWUSR) == 0) return ERROR_ACCESS_DENIED;
 
@@ -322,17 +347,17 @@ APIRET DosSetPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG
                                          : ::lsetxattr(host.c_str(), full.c_str(), record.value, record.valueLength, 0);
     if (result != 0 && record.valueLength == 0 && errno == ENODATA) continue;
     if (result != 0) {
-      rc = attributeErrorCode(errno, host);
-      DOS_TRACE("ea", "DosSetPathInfo: %s of %s -> %u", full.c_str(), host.c_str(), rc);
+      rc = attributeErrorCode(errno, path);
+      DOS_TRACE("ea", "DosSetPathInfo: %s of %s -> %u", full.c_str(), target.c_str(), rc);
       break;
     }
     changed = true;
   }
   if (changed && (flOptions & DSPI_WRTTHRU) != 0) {
-    APIRET flushed = flushObject(host);
+    APIRET flushed = flushObject(path);
     if (rc == NO_ERROR) rc = flushed;
   }
   if (rc == NO_ERROR) op->oError = 0;
-  DOS_TRACE("ea", "DosSetPathInfo -> %u, %zu records of %s", rc, records.size(), host.c_str());
+  DOS_TRACE("ea", "DosSetPathInfo -> %u, %zu records of %s", rc, records.size(), target.c_str());
   return rc;
 }

@@ -1,5 +1,6 @@
 #include "dos/dosfile.hpp"
 
+#include "dos/confine.hpp"
 #include "dos/drives.hpp"
 #include "dos/hostfs.hpp"
 #include "dos/private.hpp"
@@ -69,10 +70,12 @@ APIRET openExisting(int fd, const OpenRequest& request, ULONG& action)
   return applyCreation(fd, request.size, request.attributes);
 }
 
-APIRET openFile(const std::string& host, const OpenRequest& request, int& result, ULONG& action)
+APIRET openFile(const PlacedPath& path, const OpenRequest& request, int& result, ULONG& action)
 {
+  // Below a confined root not even a read goes through a link.
+  const int flags = request.flags | (path.confined() ? O_NOFOLLOW : 0);
   for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-    int fd = ::open(host.c_str(), request.flags);
+    int fd = ::openat(path.dir(), path.name(), flags);
     if (fd >= 0) {
       APIRET rc = openExisting(fd, request, action);
       if (rc != NO_ERROR) {
@@ -84,18 +87,19 @@ APIRET openFile(const std::string& host, const OpenRequest& request, int& result
     }
     // Nothing is written through a symbolic link: the file it names may lie
     // anywhere.
-    if (errno == ELOOP && request.writes) return ERROR_ACCESS_DENIED;
-    if (errno != ENOENT) return errnoToRet(errno, PathRole::object, host);
+    if (errno == ELOOP && (request.writes || path.confined()))
+      return path.confined() ? kLinkRefused : ERROR_ACCESS_DENIED;
+    if (errno != ENOENT) return path.objectError(errno);
     if (request.ifNew == OPEN_ACTION_FAIL_IF_NEW) {
-      APIRET missing = notFoundCode(host);
+      APIRET missing = path.objectError(ENOENT);
       return missing == ERROR_FILE_NOT_FOUND ? ERROR_OPEN_FAILED : missing;
     }
-    fd = ::open(host.c_str(), request.flags | O_CREAT | O_EXCL, 0666);
+    fd = ::openat(path.dir(), path.name(), flags | O_CREAT | O_EXCL, 0666);
     if (fd >= 0) {
       APIRET rc = applyCreation(fd, request.size, request.attributes);
       if (rc != NO_ERROR) {
         ::close(fd);
-        ::unlink(host.c_str());
+        ::unlinkat(path.dir(), path.name(), 0);
         return rc;
       }
       action = FILE_CREATED;
@@ -104,9 +108,44 @@ APIRET openFile(const std::string& host, const OpenRequest& request, int& result
     }
     // EEXIST: someone created it meanwhile, or it is a dangling symbolic
     // link; look again.
-    if (errno != EEXIST) return errnoToRet(errno, PathRole::way, host);
+    if (errno != EEXIST) return errnoToRet(errno, PathRole::way, path.host());
   }
   return ERROR_OPEN_FAILED;
+}
+
+// Writes the whole content into a temporary file beside the target and
+// renames it into place; see DosWriteFileAtomically.
+APIRET writeAtomically(const PlacedPath& path, const char* data, ULONG size, ULONG attributes)
+{
+  struct stat seen;
+  bool replacing = ::fstatat(path.dir(), path.name(), &seen, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!replacing && errno != ENOENT) return path.objectError(errno);
+  if (replacing && (!S_ISREG(seen.st_mode) || isReadOnlyMode(seen.st_mode))) return ERROR_ACCESS_DENIED;
+  std::string temporary;
+  int fd = createTemporary(path.dir(), path.name(), 0666, temporary);
+  if (fd < 0) return errnoToRet(errno);
+  APIRET rc = NO_ERROR;
+  for (ULONG done = 0; rc == NO_ERROR && done < size;) {
+    ssize_t put = ::write(fd, data + done, size - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0)
+      rc = put < 0 ? errnoToRet(errno) : ERROR_DISK_FULL;
+    else
+      done += static_cast<ULONG>(put);
+  }
+  struct stat made;
+  if (rc == NO_ERROR && ::fstat(fd, &made) != 0) rc = errnoToRet(errno);
+  if (rc == NO_ERROR) {
+    mode_t mode = replacing ? seen.st_mode & 0777 : made.st_mode & 0777;
+    if ((attributes & FILE_READONLY) != 0) mode &= ~mode_t{0222};
+    if (::fchmod(fd, mode) != 0) rc = errnoToRet(errno);
+  }
+  if (rc == NO_ERROR && ::fsync(fd) != 0) rc = errnoToRet(errno);
+  if (::close(fd) != 0 && rc == NO_ERROR && errno != EINTR) rc = errnoToRet(errno);
+  if (rc == NO_ERROR)
+    rc = moveIntoPlace(path.dir(), temporary, path.name(), replacing ? &seen : nullptr, ERROR_SHARING_VIOLATION);
+  if (rc != NO_ERROR) ::unlinkat(path.dir(), temporary.c_str(), 0);
+  return rc;
 }
 
 }  // namespace
@@ -149,9 +188,12 @@ APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULO
   request.flags = accessFlag | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (request.writes ? O_NOFOLLOW : 0);
   request.size = cbFile;
   request.attributes = ulAttribute;
+  dos::PlacedPath path;
+  rc = path.place(host);
+  if (rc != NO_ERROR) return rc;
   int fd = -1;
   ULONG action = 0;
-  rc = dos::openFile(host, request, fd, action);
+  rc = dos::openFile(path, request, fd, action);
   DOS_TRACE("file", "DosOpen -> %u, handle %d, action %u", rc, fd, action);
   if (rc != NO_ERROR) return rc;
   *phf = static_cast<HFILE>(fd);
@@ -225,11 +267,34 @@ APIRET DosDelete(PCSZ pszFile)
   std::string host;
   APIRET rc = dos::hostPathOf(pszFile, host);
   if (rc != NO_ERROR) return rc;
+  dos::PlacedPath path;
+  rc = path.place(host);
+  if (rc != NO_ERROR) return rc;
   struct stat info;
-  if (::lstat(host.c_str(), &info) != 0) return dos::errnoToRet(errno, dos::PathRole::object, host);
+  if (::fstatat(path.dir(), path.name(), &info, AT_SYMLINK_NOFOLLOW) != 0) return path.objectError(errno);
   if (S_ISDIR(info.st_mode)) return ERROR_ACCESS_DENIED;
+  // Below a confined root a link, FIFO, socket or device stays alone.
+  if (path.confined() && !S_ISREG(info.st_mode)) return dos::kLinkRefused;
   if (S_ISREG(info.st_mode) && dos::isReadOnlyMode(info.st_mode)) return ERROR_ACCESS_DENIED;
-  rc = ::unlink(host.c_str()) == 0 ? NO_ERROR : dos::errnoToRet(errno, dos::PathRole::object, host);
+  rc = ::unlinkat(path.dir(), path.name(), 0) == 0 ? NO_ERROR : path.objectError(errno);
   DOS_TRACE("file", "DosDelete -> %u", rc);
+  return rc;
+}
+
+// DosWriteFileAtomically
+APIRET DosWriteFileAtomically(PCSZ pszFile, const void* pData, ULONG cbData, ULONG ulAttribute)
+{
+  DOS_TRACE("file", "DosWriteFileAtomically(%s, %p, %u, 0x%x)", dos::traceString(pszFile).c_str(), pData, cbData,
+            ulAttribute);
+  if (pszFile == nullptr || (pData == nullptr && cbData != 0)) return ERROR_INVALID_PARAMETER;
+  if ((ulAttribute & ~dos::kGivenAttributes) != 0) return ERROR_INVALID_PARAMETER;
+  std::string host;
+  APIRET rc = dos::hostPathOf(pszFile, host);
+  if (rc != NO_ERROR) return rc;
+  if (dos::hostName(host).empty()) return ERROR_ACCESS_DENIED;  // the host root
+  dos::PlacedPath path;
+  rc = path.place(host, true);
+  if (rc == NO_ERROR) rc = dos::writeAtomically(path, static_cast<const char*>(pData), cbData, ulAttribute);
+  DOS_TRACE("file", "DosWriteFileAtomically -> %u", rc);
   return rc;
 }

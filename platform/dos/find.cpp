@@ -1,5 +1,6 @@
 #include "dos/dosfind.hpp"
 
+#include "dos/confine.hpp"
 #include "dos/hostfs.hpp"
 #include "dos/private.hpp"
 
@@ -64,6 +65,14 @@ void toDateAndTime(time_t when, FDATE& date, FTIME& time)
   time.hours = static_cast<USHORT>(hours) & 0x1F;
 }
 
+// Seconds since the epoch in two-second units, rounded down also before
+// 1970 (-1 s is unit -1, not 0), so that units compare as the times do.
+LONGLONG twoSecondUnitsOf(time_t seconds)
+{
+  LONGLONG whole = static_cast<LONGLONG>(seconds);
+  return whole / 2 - (whole < 0 && whole % 2 != 0 ? 1 : 0);
+}
+
 ULONG attributesOf(std::string_view name, const struct stat& info)
 {
   ULONG attributes = FILE_NORMAL;
@@ -88,6 +97,7 @@ APIRET writeRecord(std::string_view name, const struct stat& info, ULONG attribu
   record.fdateCreation = {};
   record.ftimeCreation = {};
   toDateAndTime(info.st_mtim.tv_sec, record.fdateLastWrite, record.ftimeLastWrite);
+  record.lastWriteUtc2s = twoSecondUnitsOf(info.st_mtim.tv_sec);
   if (info.st_atim.tv_sec == info.st_mtim.tv_sec) {
     record.fdateLastAccess = record.fdateLastWrite;
     record.ftimeLastAccess = record.ftimeLastWrite;
@@ -282,25 +292,75 @@ APIRET openDirectory(const std::string& dirPart, int& fd, bool& driveRoot)
   HostPath path;
   APIRET rc = resolvePath(dirPart.c_str(), path);
   if (rc != NO_ERROR) return rc;
-  fd = ::open(path.host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  fd = openConfined(path.host, O_RDONLY | O_DIRECTORY);
+  if (fd < 0 && errno == ELOOP && isConfined(path.host)) return kLinkRefused;
   if (fd < 0) return errnoToRet(errno, PathRole::way, path.host);
   driveRoot = path.host == path.driveRoot;
   return NO_ERROR;
 }
 
+// Where the host says a looked-up path is missing, whether it is the object
+// (2) or its way (3, 21); below a confined root a link on the way is
+// refused. Only a missing object costs this second look.
+APIRET missingObjectCode(const std::string& host)
+{
+  PlacedPath placed;
+  APIRET rc = placed.place(host);
+  if (rc != NO_ERROR) return rc;
+  struct stat info;
+  if (::fstatat(placed.dir(), placed.name(), &info, AT_SYMLINK_NOFOLLOW) != 0) return placed.objectError(errno);
+  return ERROR_FILE_NOT_FOUND;  // made in between: the first answer stands
+}
+
+// The host's record of one path, and whether it lies below a confined root.
+// There the path is opened without following any link, the object itself
+// included, and the record taken of what was opened; while a stretch of
+// lookups keeps its directory, the record is taken in that directory, one
+// stat as elsewhere.
+APIRET statOf(const std::string& host, struct stat& info, bool& confined)
+{
+  confined = isConfined(host);
+  if (!confined) {
+    if (::fstatat(AT_FDCWD, host.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return NO_ERROR;
+    return errnoToRet(errno, PathRole::object, host);
+  }
+  if (keepsLookupDirectories()) {
+    int dir = lookupDirectory(hostParent(host));
+    if (dir < 0) return errno == ELOOP ? kLinkRefused : errnoToRet(errno, PathRole::way, host);
+    if (::fstatat(dir, std::string(hostName(host)).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return NO_ERROR;
+    return errno == ENOENT ? ERROR_FILE_NOT_FOUND : errnoToRet(errno);
+  }
+  int fd = openConfined(host, O_PATH | O_NOFOLLOW);
+  if (fd < 0 && errno == ELOOP) return kLinkRefused;
+  if (fd < 0 && errno == ENOENT) return missingObjectCode(host);
+  if (fd < 0) return errnoToRet(errno, PathRole::object, host);
+  int result = ::fstat(fd, &info);
+  int err = errno;
+  ::close(fd);
+  return result == 0 ? NO_ERROR : errnoToRet(err);
+}
+
 // A lookup of one path: one stat, and one more of the directory only when
-// the path is missing.
+// the path is missing. Below a confined root an entry that the search would
+// never return (a link, a FIFO, a socket, a device) is not missing but
+// refused, so that no caller takes it for a file to replace.
 APIRET lookUp(PCSZ spec, ULONG attributes, PVOID buffer, ULONG cbBuf)
 {
   HostPath path;
   APIRET rc = resolvePath(spec, path);
   if (rc != NO_ERROR) return rc;
   struct stat info;
-  if (::fstatat(AT_FDCWD, path.host.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-    return errnoToRet(errno, PathRole::object, path.host);
+  bool confined = false;
+  // A confined root itself may be a link, which is followed.
+  if (isConfiningRoot(path.host) && ::stat(path.host.c_str(), &info) == 0)
+    rc = NO_ERROR;
+  else
+    rc = statOf(path.host, info, confined);
+  if (rc != NO_ERROR) return rc;
   // The root of a drive has no name of its own.
   std::string_view name = path.host == path.driveRoot ? std::string_view() : hostName(path.host);
-  if (!isListable(info) || isTemporaryName(name)) return ERROR_FILE_NOT_FOUND;
+  if (!isListable(info)) return confined ? kLinkRefused : ERROR_FILE_NOT_FOUND;
+  if (isTemporaryName(name)) return ERROR_FILE_NOT_FOUND;
   ULONG found = attributesOf(name, info);
   if (!Mask(attributes).admits(found)) return ERROR_NO_MORE_FILES;
   return writeRecord(name, info, found, buffer, cbBuf);

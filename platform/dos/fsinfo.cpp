@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace dos {
 namespace {
@@ -90,4 +92,28 @@ APIRET DosQueryFSInfoOfPath(PCSZ pszPath, ULONG ulInfoLevel, PVOID pBuf, ULONG c
   DOS_TRACE("fsinfo", "DosQueryFSInfoOfPath: file system of %s", at.c_str());
   dos::writeAllocation(host, pBuf);
   return NO_ERROR;
+}
+
+// DosSyncFileSystem
+APIRET DosSyncFileSystem(PCSZ pszPath)
+{
+  DOS_TRACE("fsinfo", "DosSyncFileSystem(%s)", dos::traceString(pszPath).c_str());
+  if (pszPath == nullptr) return ERROR_INVALID_PARAMETER;
+  dos::HostPath path;
+  APIRET rc = dos::resolvePath(pszPath, path);
+  if (rc != NO_ERROR) return rc;
+  // The nearest directory that exists and opens. One that this process may
+  // not read cannot be opened for the flush: its parent stands for it, on
+  // the same file system unless the directory is a mount point.
+  std::string at = path.host;
+  int fd;
+  while ((fd = ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0) {
+    if (errno != ENOENT && errno != ENOTDIR && errno != EACCES) return dos::errnoToRet(errno);
+    if (at == path.driveRoot || at == "/") return ERROR_NOT_READY;
+    at = dos::hostParent(at);
+  }
+  rc = ::syncfs(fd) == 0 ? NO_ERROR : dos::errnoToRet(errno);
+  ::close(fd);
+  DOS_TRACE("fsinfo", "DosSyncFileSystem: file system of %s -> %u", at.c_str(), rc);
+  return rc;
 }

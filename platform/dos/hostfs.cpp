@@ -1,9 +1,12 @@
 #include "dos/hostfs.hpp"
 
+#include "dos/confine.hpp"
 #include "dos/drives.hpp"
+#include "dos/private.hpp"
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <fcntl.h>
 #include <random>
 #include <sys/random.h>
@@ -32,6 +35,82 @@ std::uint64_t randomBits()
 }
 
 }  // namespace
+
+void PlacedPath::close()
+{
+  if (dirFd_ >= 0) ::close(dirFd_);
+  dirFd_ = AT_FDCWD;
+}
+
+APIRET PlacedPath::place(const std::string& host, bool openDirectory)
+{
+  close();
+  host_ = host;
+  nameAt_ = 0;
+  confined_ = isConfined(host);
+  if (!confined_ && isConfiningRoot(host)) {
+    int fd = ::open(host.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      host_ += "/.";
+      nameAt_ = host_.size() - 1;
+      dirFd_ = fd;
+      return NO_ERROR;
+    }
+  }
+  if (!confined_ && !openDirectory) return NO_ERROR;
+  std::string parent = hostParent(host);
+  nameAt_ = parent == "/" ? 1 : parent.size() + 1;
+  int fd =
+      confined_ ? openConfined(parent, O_PATH | O_DIRECTORY) : ::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    return confined_ && (err == ELOOP || err == EXDEV) ? kLinkRefused : errnoToRet(err, PathRole::way, host);
+  }
+  dirFd_ = fd;
+  return NO_ERROR;
+}
+
+int PlacedPath::releaseDir()
+{
+  int fd = dirFd_;
+  dirFd_ = AT_FDCWD;
+  return fd;
+}
+
+std::string PlacedPath::pathForLinkCalls() const
+{
+  if (dirFd_ < 0) return host_;
+  return "/proc/self/fd/" + std::to_string(dirFd_) + "/" + name();
+}
+
+APIRET PlacedPath::objectError(int err) const
+{
+  if (confined_ && (err == ELOOP || err == EXDEV)) return kLinkRefused;
+  if (dirFd_ < 0) return errnoToRet(err, PathRole::object, host_);
+  if (err == ENOENT) return ERROR_FILE_NOT_FOUND;
+  if (err == ENOTDIR) return ERROR_PATH_NOT_FOUND;
+  return errnoToRet(err);
+}
+
+APIRET moveIntoPlace(int dirFd, const std::string& temporary, const char* name, const struct stat* seen,
+                     APIRET appeared)
+{
+  if (seen == nullptr) {
+    if (::renameat2(dirFd, temporary.c_str(), dirFd, name, RENAME_NOREPLACE) == 0) return NO_ERROR;
+    if (errno == EEXIST) return appeared;
+    if (errno != EINVAL && errno != ENOSYS) return errnoToRet(errno);
+    // A file system that cannot refuse to replace: one more look just before.
+    struct stat info;
+    if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) return appeared;
+  } else {
+    // The last look at the file to be replaced, as late as it can be: a copy
+    // of minutes must not bury what another program wrote into it meanwhile.
+    struct stat now;
+    if (::fstatat(dirFd, name, &now, AT_SYMLINK_NOFOLLOW) != 0 || !isSameFile(*seen, now))
+      return ERROR_SHARING_VIOLATION;
+  }
+  return ::renameat(dirFd, temporary.c_str(), dirFd, name) == 0 ? NO_ERROR : errnoToRet(errno);
+}
 
 APIRET resolvePath(const char* path, HostPath& out)
 {

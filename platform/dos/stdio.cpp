@@ -1,5 +1,6 @@
 #include "dos/dosstdio.hpp"
 
+#include "dos/confine.hpp"
 #include "dos/drives.hpp"
 #include "dos/hostfs.hpp"
 #include "dos/private.hpp"
@@ -80,14 +81,15 @@ int refusalOf(int fd, const StreamMode& mode)
 }
 
 // An open of an existing file first, so that one the layer refuses to
-// write is neither truncated nor changed.
-int openStream(const std::string& host, const StreamMode& mode)
+// write is neither truncated nor changed. Below a confined root no link is
+// followed, not even for reading.
+int openStream(const PlacedPath& path, const StreamMode& mode)
 {
   bool exclusive = (mode.flags & O_EXCL) != 0;
-  int base = (mode.flags & ~O_EXCL) | O_CLOEXEC | O_NOCTTY;
+  int base = (mode.flags & ~O_EXCL) | O_CLOEXEC | O_NOCTTY | (path.confined() ? O_NOFOLLOW : 0);
   for (int attempt = 0; attempt < 4; ++attempt) {
     if (!exclusive) {
-      int fd = ::open(host.c_str(), base);
+      int fd = ::openat(path.dir(), path.name(), base);
       if (fd >= 0) {
         int refusal = refusalOf(fd, mode);
         if (refusal == 0) return fd;
@@ -97,11 +99,29 @@ int openStream(const std::string& host, const StreamMode& mode)
       }
       if (errno != ENOENT || !mode.creates) return -1;
     }
-    int fd = ::open(host.c_str(), base | O_CREAT | O_EXCL, 0666);
+    int fd = ::openat(path.dir(), path.name(), base | O_CREAT | O_EXCL, 0666);
     if (fd >= 0 || errno != EEXIST || exclusive) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+// The target of a replacement below a confined root: its directory opened
+// without following a link, and what stands there now. A link, FIFO, socket
+// or device in the target's place is refused, not replaced, and so is a
+// directory or a read-only file.
+APIRET openConfinedTarget(const std::string& host, struct stat& info, bool& exists, std::string& name, int& dirFd)
+{
+  PlacedPath path;
+  APIRET rc = path.place(host, true);
+  if (rc != NO_ERROR) return rc;
+  exists = ::fstatat(path.dir(), path.name(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists && errno != ENOENT) return path.objectError(errno);
+  if (exists && !S_ISREG(info.st_mode)) return S_ISDIR(info.st_mode) ? ERROR_ACCESS_DENIED : kLinkRefused;
+  if (exists && isReadOnlyMode(info.st_mode)) return ERROR_ACCESS_DENIED;
+  name = path.name();
+  dirFd = path.releaseDir();
+  return NO_ERROR;
 }
 
 }  // namespace
@@ -122,7 +142,14 @@ FILE* dos_fopen(PCSZ path, const char* mode)
     errno = dos::errnoOfRet(rc);
     return nullptr;
   }
-  int fd = dos::openStream(host, parsed);
+  dos::PlacedPath placed;
+  rc = placed.place(host);
+  if (rc != NO_ERROR) {
+    // Only below a confined root: a link on the way, a way that is missing.
+    errno = rc == dos::kLinkRefused ? EACCES : ENOENT;
+    return nullptr;
+  }
+  int fd = dos::openStream(placed, parsed);
   DOS_TRACE("stdio", "dos_fopen -> descriptor %d", fd);
   if (fd < 0) return nullptr;
   FILE* stream = ::fdopen(fd, parsed.fdopenMode);
@@ -162,23 +189,29 @@ APIRET DosFileReplacement::open(PCSZ path)
   if (rc != NO_ERROR) return rc;
   struct stat info;
   keepMode_ = false;
-  if (::lstat(host.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(host.c_str(), nullptr), &std::free);
-    if (!resolved) return dos::errnoToRet(errno, dos::PathRole::object, host);
-    host = resolved.get();
+  if (dos::isConfined(host)) {
+    rc = dos::openConfinedTarget(host, info, keepMode_, name_, dirFd_);
+    if (rc != NO_ERROR) return rc;
+    if (keepMode_) mode_ = info.st_mode & 0777;
+  } else {
+    if (::lstat(host.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+      std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(host.c_str(), nullptr), &std::free);
+      if (!resolved) return dos::errnoToRet(errno, dos::PathRole::object, host);
+      host = resolved.get();
+    }
+    if (::stat(host.c_str(), &info) == 0) {
+      if (!S_ISREG(info.st_mode) || dos::isReadOnlyMode(info.st_mode)) return ERROR_ACCESS_DENIED;
+      keepMode_ = true;
+      mode_ = info.st_mode & 0777;
+    } else if (errno != ENOENT) {
+      return dos::errnoToRet(errno, dos::PathRole::object, host);
+    }
+    name_ = std::string(dos::hostName(host));
+    if (name_.empty()) return ERROR_ACCESS_DENIED;
+    std::string directory = dos::hostParent(host);
+    dirFd_ = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd_ < 0) return dos::errnoToRet(errno, dos::PathRole::directory, directory);
   }
-  if (::stat(host.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode) || dos::isReadOnlyMode(info.st_mode)) return ERROR_ACCESS_DENIED;
-    keepMode_ = true;
-    mode_ = info.st_mode & 0777;
-  } else if (errno != ENOENT) {
-    return dos::errnoToRet(errno, dos::PathRole::object, host);
-  }
-  name_ = std::string(dos::hostName(host));
-  if (name_.empty()) return ERROR_ACCESS_DENIED;
-  std::string directory = dos::hostParent(host);
-  dirFd_ = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd_ < 0) return dos::errnoToRet(errno, dos::PathRole::directory, directory);
   if (::fstat(dirFd_, &info) != 0 || dos::isReadOnlyMode(info.st_mode)) {
     discard();
     return ERROR_ACCESS_DENIED;

@@ -122,8 +122,9 @@ TEST_F(CommitPairFileTest, RefusedPairControlFileGivesTheMessageAndTheCommitGoes
   }
 }
 
-// A pair control file that opens but cannot be written whole would stay
-// behind read-only and name no partner; the user is told.
+// A pair control file that cannot be written whole is reported, and leaves
+// nothing behind: a part of one would stay read-only, name no partner, and
+// be passed over by every later commit. An old one stays as it was.
 TEST_F(CommitPairFileTest, PairControlFileThatCannotBeWrittenIsReported)
 {
   tree.makeDir("full");
@@ -138,6 +139,27 @@ TEST_F(CommitPairFileTest, PairControlFileThatCannotBeWrittenIsReported)
   const std::vector<MessageBoxRecord> boxes = TestResponder::messageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, pairMessage(chain.dir1.stdString() + "\\TOLVARN.PAR", ERROR_DISK_FULL));
+  EXPECT_EQ(tree.names("full"), std::vector<std::string>{"filler"});
+}
+
+// A writable pair control file whose replacement cannot be written keeps
+// the partner it named, whole.
+TEST_F(CommitPairFileTest, AFailedReplacementKeepsTheOldPairControlFile)
+{
+  tree.makeDir("full");
+  testsupport::ScopedTmpfs disk(tree.path("full"), "64k");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs CAP_SYS_ADMIN";
+  const std::string old = std::string("C:\\OLD\\PARTNER") + '\0';
+  tree.writeFile("full/TOLVARN.PAR", old, testsupport::baseTime());
+  fillFileSystem(tree.path("full/filler"));
+  answerEveryBox(IMessageBox::ok);
+  chain.flags = flagMakePareFile;
+  chain.dir1 = drivePath(tree, "full");
+
+  EXPECT_EQ(runCommit(), 1);
+  EXPECT_EQ(TestResponder::messageBoxes().size(), 1u);
+  EXPECT_EQ(readHostFile(tree.path("full/TOLVARN.PAR")), old);
+  EXPECT_EQ(tree.names("full"), (std::vector<std::string>{"TOLVARN.PAR", "filler"}));
 }
 
 }  // namespace

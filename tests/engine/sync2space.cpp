@@ -4,6 +4,7 @@
 
 #include "ioc/IStaticText.hpp"
 #include "sync2testing.hpp"
+#include "tests/support/Scoped.hpp"
 #include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,13 @@ ULONGLONG freeBytes(const IString& path)
   return ULONGLONG{allocation.cUnitAvail} * allocation.cSectorUnit * allocation.cbSector;
 }
 
+ULONGLONG allocationUnit(const IString& path)
+{
+  FSALLOCATE allocation{};
+  if (DosQueryFSInfoOfPath(path, FSIL_ALLOC, &allocation, sizeof allocation) != NO_ERROR) return 0;
+  return ULONGLONG{allocation.cSectorUnit} * allocation.cbSector;
+}
+
 IString roomText(const IString& peak)
 {
   return IString("ｺﾋﾟｰできます。ｺﾋﾟｰ中に最大 ") + peak + " バイト増加します";
@@ -38,10 +46,20 @@ IString shortText(ULONGLONG shortfall)
 
 class ChainSpace : public ::testing::Test {
 protected:
-  ChainSpace() : info(1, nullptr, nullptr)
+  ChainSpace() : info(1, nullptr, nullptr), place(drivePath(tree))
   {
     chain.dir2 = drivePath(tree);
     chain.attachInfo(&info);
+  }
+
+  // Measures on a file system of the test's own, which holds still while
+  // other programs (and the other tests) write; without the right to mount
+  // one the tree's own file system serves.
+  void measureOnAQuietFileSystem()
+  {
+    tree.makeDir("quiet");
+    quiet = std::make_unique<testsupport::ScopedTmpfs>(tree.path("quiet"), "1m");
+    if (quiet->mounted()) place = drivePath(tree, "quiet");
   }
 
   // Pairs of (shown, expected) texts, made against the free space that the
@@ -52,26 +70,28 @@ protected:
   void expectWithSteadyFreeSpace(const std::function<Texts(ULONGLONG free)>& make)
   {
     for (int attempt = 0; attempt < 50; ++attempt) {
-      const ULONGLONG before = freeBytes(drivePath(tree));
+      const ULONGLONG before = freeBytes(place);
       const Texts texts = make(before);
-      if (freeBytes(drivePath(tree)) != before) continue;
+      if (freeBytes(place) != before) continue;
       for (const auto& [shown, expected] : texts) EXPECT_EQ(shown, expected);
       return;
     }
     FAIL() << "the free space did not hold still";
   }
 
-  // A chain on the tree's file system, its summary in `info`.
+  // A chain on the measured file system, its summary in `info`.
   std::unique_ptr<YSyncChain> newChain()
   {
     auto made = std::make_unique<YSyncChain>("");
-    made->dir2 = drivePath(tree, "partner");  // missing: its nearest ancestor counts
+    made->dir2 = place + "\\partner";  // missing: its nearest ancestor counts
     made->attachInfo(&info);
     return made;
   }
 
   testsupport::TempTree tree;
   IStaticText info;
+  IString place;  // where the chains' partner root lies
+  std::unique_ptr<testsupport::ScopedTmpfs> quiet;
   YSyncChain chain{""};
 };
 
@@ -100,6 +120,7 @@ TEST_F(ChainSpace, PeakFollowsChainOrder)
 
 TEST_F(ChainSpace, APeakEqualToTheFreeSpaceFits)
 {
+  measureOnAQuietFileSystem();
   expectWithSteadyFreeSpace([&](ULONGLONG free) {
     Texts texts;
     // A (the free space, over a partner 1,000 bytes larger), then B (50, none).
@@ -110,17 +131,21 @@ TEST_F(ChainSpace, APeakEqualToTheFreeSpaceFits)
     texts.push_back({info.text(), roomText(YSyncChain::addComma(free))});
     texts.push_back({IString(ab->growth), IString(-950)});
 
-    // B first: the peak is 50 bytes more than there is.
+    // B first: the peak is 50 bytes more than there is, and those 50 bytes
+    // take a whole allocation unit, which is what the file system lacks.
+    // (Compared in bytes, as this case once was, 700 one-byte files seemed to
+    // fit in 700 bytes.)
+    const ULONGLONG unit = allocationUnit(place);
     auto ba = newChain();
     appendEntry(*ba, "B", "", 50, stSelected, whyMissing, 0);
     appendEntry(*ba, "A", "", free, stSelected, whyNewer, free + 1000);
     ba->updateInfo();
-    texts.push_back({info.text(), shortText(50)});
+    texts.push_back({info.text(), shortText(unit)});
 
     auto one = newChain();
     appendEntry(*one, "A", "", free + 1, stSelected, whyMissing, 0);
     one->updateInfo();
-    texts.push_back({info.text(), shortText(1)});
+    texts.push_back({info.text(), shortText(unit)});
     return texts;
   });
   EXPECT_EQ(info.color(IStaticText::foreground), darkRed);

@@ -1,13 +1,14 @@
 // Feeds arbitrary bytes to the profile reader as the profile file's content.
 // An input whose first byte is 0xE0 or more stands for the rest of it
 // repeated 8 to 256 times, so that short inputs reach lines far longer than
-// the 255 bytes at which the reader cuts them.
+// any line buffer.
 //
 // Besides crashes and leaks it checks the lines against an independent reading
-// of the same bytes: a C line buffer of 256 bytes filled by fgets, cut at its
-// first zero byte, with "=" read as a blank and the first two words taken.
+// of the same bytes: each line up to its line feed, whatever its length, cut at
+// its first zero byte, with "=" read as a blank and the first two words taken.
 // Then it updates a key and saves, and checks that the file holds the lines in
-// the form they are written.
+// the form they are written, and that from then on a run that reads the saved
+// file and saves it again writes exactly the same bytes.
 #include "profile/iniFile.hpp"
 
 #include "dos/drives.hpp"
@@ -55,17 +56,28 @@ std::vector<std::pair<IString, IString>> referenceLines(std::string bytes)
 {
   for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;) bytes.erase(at, 1);
   std::vector<std::pair<IString, IString>> lines;
-  if (bytes.empty()) return lines;
-  std::FILE* stream = ::fmemopen(bytes.data(), bytes.size(), "r");
-  if (stream == nullptr) std::abort();
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, stream) != nullptr) {
-    IString piece(buffer);
-    piece.change("=", " ");
-    lines.emplace_back(piece.word(1), piece.word(2));
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string text = bytes.substr(start, end - start);
+    text.resize(std::strlen(text.c_str()));  // a zero byte ends the line's text
+    IString line(text);
+    line.change("=", " ");
+    lines.emplace_back(line.word(1), line.word(2));
+    start = end + 1;
   }
-  std::fclose(stream);
   return lines;
+}
+
+// Reads the profile, updates the key that every run updates, saves, and
+// answers the bytes written.
+std::string saveAgain(const std::string& host)
+{
+  iniFile profile(IString(dos::driveFormOfHost(host)));
+  profile.update("Mirelkan", "SortBy", "Name");
+  if (profile.saveNow() != 1) std::abort();
+  return readFile(host);
 }
 
 std::string contentOf(const std::uint8_t* data, std::size_t size)
@@ -107,5 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     written += '\n';
   }
   if (readFile(host) != written) std::abort();
+
+  // The saved form is a fixed point: the first save may change what a line
+  // that looks like a header with text behind it means, but no later one
+  // changes anything.
+  const std::string second = saveAgain(host);
+  if (saveAgain(host) != second) std::abort();
   return 0;
 }
