@@ -18,6 +18,11 @@ inline constexpr unsigned long acceleratorMain = 1001;
 inline constexpr unsigned long iconMain = 1001;
 inline constexpr unsigned long pointerMain = 1001;
 
+// The About box's picture, a pointer (and the same icon), shown by its
+// static icon control.
+inline constexpr unsigned long pointerAbout = 1107;
+inline constexpr unsigned long iconAbout = 1107;
+
 // The pictures of the button bar's five buttons.
 inline constexpr unsigned long bitmapFloppy = 1101;      // a diskette
 inline constexpr unsigned long bitmapSelectDirs = 1102;  // a hand pointing upwards
@@ -29,6 +34,10 @@ inline constexpr unsigned long bitmapCancel = 1105;      // a circle with a cros
 inline constexpr unsigned long stringSelectTwoDirs = 2100;  // the status line's first text
 inline constexpr unsigned long stringSorting = 2107;
 inline constexpr unsigned long stringSortDone = 2108;
+// The option notebook's three tab texts.
+inline constexpr unsigned long stringTabExcept = 2109;
+inline constexpr unsigned long stringTabPriority = 2110;
+inline constexpr unsigned long stringTabOther = 2111;
 // A button's fly-over text is the string of its command id plus the first
 // offset; its long text, shown in the status line, that of the id plus the
 // second.
@@ -58,3 +67,52 @@ inline constexpr unsigned long cmdSortNone = 2019;
 // the help manager for the main window's extended help and never reaches
 // the frame's command handler.
 inline constexpr unsigned long sysCmdHelpExtended = 32788;
+
+// Dialog templates.
+inline constexpr unsigned long dialogSelectDirs = 101;    // the directory-pair dialog
+inline constexpr unsigned long dialogAbout = 102;         // the About box
+inline constexpr unsigned long dialogOptions = 103;       // the option notebook's dialog window
+inline constexpr unsigned long dialogPagePriority = 120;  // its pages
+inline constexpr unsigned long dialogPageExcept = 126;
+inline constexpr unsigned long dialogPageOther = 127;
+
+// Controls that no code asks for by id share DID_STATIC.
+inline constexpr unsigned long controlStatic = 65535;
+// The platform's standard ids of the OK and the cancel button.
+inline constexpr unsigned long controlOk = 1;      // DID_OK
+inline constexpr unsigned long controlCancel = 2;  // DID_CANCEL
+
+// The directory-pair dialog.
+inline constexpr unsigned long controlEntryDir1 = 104;
+inline constexpr unsigned long controlEntryDir2 = 105;
+inline constexpr unsigned long controlListDir1 = 106;
+inline constexpr unsigned long controlListDir2 = 107;
+inline constexpr unsigned long controlPartnerOf1 = 108;
+inline constexpr unsigned long controlPartnerOf2 = 109;
+
+// The About box.
+inline constexpr unsigned long controlAboutIcon = 116;
+inline constexpr unsigned long controlAboutText = 105;
+
+// The option notebook and its pages.
+inline constexpr unsigned long controlNotebook = 128;
+inline constexpr unsigned long controlExceptEdit = 110;
+inline constexpr unsigned long controlNotSubDir = 111;
+inline constexpr unsigned long controlExceptDisp = 112;
+inline constexpr unsigned long controlDecending = 113;
+inline constexpr unsigned long controlIgnoreCase = 114;
+inline constexpr unsigned long controlAutoMakeDir = 115;
+inline constexpr unsigned long controlDispBySubDir = 117;
+inline constexpr unsigned long controlCopySubDirEA = 118;
+inline constexpr unsigned long controlMakePareFile = 119;
+inline constexpr unsigned long controlPreference = 121;
+inline constexpr unsigned long controlPrefOldCopy = 122;
+inline constexpr unsigned long controlPrefOldRestore = 123;
+inline constexpr unsigned long controlPrefDelDel = 124;
+inline constexpr unsigned long controlPrefDelRestore = 125;
+inline constexpr unsigned long controlIgnoreExceptedSubDir = 131;
+// The exclusion page's texts.
+inline constexpr unsigned long controlExceptTitle = 1026;
+inline constexpr unsigned long controlWhenExcepting = 128;  // the same number as the notebook, on the page
+inline constexpr unsigned long controlExceptedFiles = 129;
+inline constexpr unsigned long controlExceptedDirs = 130;

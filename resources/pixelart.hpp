@@ -39,6 +39,7 @@ std::optional<std::uint32_t> pixelArtColour(char character);
 IBitmapTemplate toBitmap(const PixelArt& art);
 
 // The drawings: the button bar's five bitmaps in the order of their ids,
-// and the main window's icon.
+// the main window's icon and the About box's picture.
 std::vector<PixelArt> buttonBitmapArt();
 PixelArt mainIconArt();
+PixelArt aboutIconArt();

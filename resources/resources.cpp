@@ -7,4 +7,5 @@ void registerResources()
   registerStrings();
   registerBitmaps();
   registerIcons();
+  registerDialogs();
 }

@@ -12,4 +12,5 @@ void registerMenus();
 void registerAccelerators();
 void registerStrings();
 void registerBitmaps();
-void registerIcons();  // the icon and the pointer made of it
+void registerIcons();  // the icons and the pointers made of them
+void registerDialogs();

@@ -19,6 +19,11 @@ constexpr Text texts[] = {
     {stringSorting, "ソートしています"},
     {stringSortDone, "ソートが終わりました"},
 
+    // The option notebook's tabs.
+    {stringTabExcept, "除外"},
+    {stringTabPriority, "優先"},
+    {stringTabOther, "その他"},
+
     {cmdFloppy + stringFlyTextOffset, "ﾌﾛｯﾋﾟ-にあわせる"},
     {cmdSelectDirs + stringFlyTextOffset, "ﾃﾞｨﾚｸﾄﾘ-選択"},
     {cmdExtract + stringFlyTextOffset, "差分抽出"},

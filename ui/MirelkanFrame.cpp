@@ -94,13 +94,21 @@ MirelkanFrame::MirelkanFrame(unsigned long id, int argc, const char* const argv[
   show();
 }
 
+// Closing the window while a worker runs: the workers are asked to stop at
+// their next file (a copy or deletion under way is finished, never cut off),
+// and the left list, should it still wait for the right one's end, is let
+// go; then this waits until every worker has ended, so that none outlives
+// the windows and strings it uses. main destroys the frame only after the
+// message loop has ended, when window calls from the workers and their
+// message boxes return at once: nothing they do waits for this thread.
 MirelkanFrame::~MirelkanFrame()
 {
+  view1->list->cancel = 1;
+  view2->list->cancel = 1;
+  if (view1->list->commitSem != 0) DosPostEventSem(view1->list->commitSem);
+  waitForWorkers();
   profile->saveNow();
 }
-
-// Help is not set up yet: the help window and its handler stay none.
-void MirelkanFrame::setupHelp() {}
 
 void MirelkanFrame::setupStatus()
 {

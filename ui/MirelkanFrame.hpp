@@ -13,6 +13,13 @@
 // (the status line, the button bar and its buttons, the menu bar, the
 // views, the fly-over help, the handlers, the profile) is never deleted:
 // it lives until the process ends.
+//
+// Scans and commits run on worker threads (selectFn, commitFn), which are
+// never joined. Closing the window while one runs cuts nothing off: the
+// destructor, which main calls once the message loop has ended (window
+// calls from the workers then return at once), asks the workers to stop at
+// their next file and waits until they have; a copy or deletion under way
+// ends first. Only then is the profile written.
 #pragma once
 
 #include "dos/os2types.hpp"
@@ -22,6 +29,7 @@
 #include "ioc/IString.hpp"
 
 #include <atomic>
+#include <string>
 
 class AmouseHandler;
 class AppHelpHandler;
@@ -64,6 +72,35 @@ public:
   void enterBusy();
   void exitBusy();
 
+  // The scan command's steps (busy state, scan thread, status text), which
+  // the diskette and directory commands end with too. A pair that is not
+  // two directories apart is refused: nothing is scanned.
+  void startScan();
+  // The commit command's steps: busy state, semaphore reset, cancel bytes
+  // and count cleared, the two commit threads. The pair that the chains hold
+  // from their scan is refused as the scan refuses it.
+  void startCommit();
+
+  // The body of the scan thread: scans the left side and then the right
+  // side, leaves the busy state and, with -C or -S, sends the commit or the
+  // exit command and waits until it has been handled. Answers 1.
+  int make_chain();
+
+  // Writes the list of `view` to standard output: a heading with `dir`, then
+  // each item cut after its 23rd column. User-interface thread.
+  void ListOut(MirelkanView* view, IString dir);
+
+  // The worker threads whose thread functions live, counted by selectFn and
+  // commitFn from their making to their release. Any thread.
+  static void workerBegins() noexcept;
+  static void workerEnds() noexcept;
+
+  // The commands that set the pair or open a dialog, each a case of command.
+  void floppyCommand();      // 2001: the pair from the diskette's pair control file
+  void selectDirsCommand();  // 2002: the directory-pair dialog
+  void aboutCommand();       // 2006: the About box
+  void optionsCommand();     // 2013: the option notebook
+
   // --- Members, in this order ---------------------------------------------
 
   IStaticText* statusText = nullptr;  // id 1050, below the client
@@ -103,12 +140,28 @@ public:
   UCHAR commitsDone = 0;   // lists that have reported the end of the running commit
   char scanAndExit = 0;    // -S
   char commitAndExit = 0;  // -C
+  // What main answers: 1 when an unattended run refused its pair.
+  int exitStatus = 0;
 
 protected:
   // Every command of the main window.
   bool command(ICommandEvent& event) override;
 
 private:
+  // The cases of command.
+  void sortCommand(unsigned long id);
+  void sortNoneCommand();
+  void showBytesCommand();
+  void cancelCommand();
+  void commitDoneCommand();
+  void exitCommand();
+  // A pair refused by the scan or the commit command: the status line asks
+  // for two directories and the frame stays idle; an unattended run says why
+  // on standard error and ends through the exit command, with status 1.
+  void refusePair(const std::string& reason);
+  // Until no worker thread is left.
+  static void waitForWorkers();
+
   // Part of setupClient: the defaults of the twelve options, then the
   // options, the exclusion list and the size column from the profile.
   void setOptionDefaults();

@@ -46,11 +46,53 @@ IBaseListBox::IBaseListBox(unsigned long id, IWindow* parent, IWindow* owner, co
     // A window made without a rectangle has no size until a layout gives it one.
     if (rectangle.isEmpty()) widget->resize(0, 0);
     widget->setCore(WindowCore::shared(*this));
+    WindowCore::of(*this).kind = ioc::ControlKind::listBox;
     if (has(style, visible)) widget->setVisible(true);
   });
 }
 
+IBaseListBox::IBaseListBox(unsigned long id, IWindow* dialog)
+{
+  ioc::ApplicationCore::ensure();
+  onUiThread([&] { WindowCore::adopt(*this, dialog, id, ioc::ControlKind::listBox); });
+}
+
 IBaseListBox::~IBaseListBox() = default;
+
+IBaseListBox::Cursor::Cursor(const IBaseListBox& listBox, Filter filter) : listBox_(listBox), filter_(filter) {}
+
+bool IBaseListBox::Cursor::setToFirst()
+{
+  return moveFrom(0);
+}
+
+bool IBaseListBox::Cursor::setToNext()
+{
+  if (!valid_) return false;
+  return moveFrom(index_ + 1);
+}
+
+bool IBaseListBox::Cursor::moveFrom(unsigned long start)
+{
+  valid_ = onUiThread<bool>(false, [&] {
+    ListBoxWidget* widget = widgetOf(listBox_);
+    if (widget == nullptr) return false;
+    const ioc::ListBoxModel& model = widget->model();
+    for (unsigned long index = start; index < model.count(); ++index) {
+      if (filter_ == selectedItems && !model.isHighlighted(index)) continue;
+      index_ = index;
+      return true;
+    }
+    return false;
+  });
+  return valid_;
+}
+
+IString IBaseListBox::elementAt(const Cursor& cursor) const
+{
+  if (!cursor.isValid()) return IString();
+  return itemText(cursor.asIndex());
+}
 
 unsigned long IBaseListBox::count() const
 {

@@ -23,6 +23,34 @@ class IBaseListBox : public IWindow {
 public:
   using Style = IStyle<IBaseListBox>;
 
+  // Walks the items of a list box: all of them, or the highlighted ones,
+  // from the first. A cursor refers to an item by index; it is valid once
+  // set to an item and until it has moved beyond the last. Changing the
+  // list's items does not move a cursor. Any thread, like the list box's
+  // other operations.
+  class Cursor {
+  public:
+    enum Filter { allItems, selectedItems };
+
+    explicit Cursor(const IBaseListBox& listBox, Filter filter = selectedItems);
+
+    // Sets the cursor to the first (highlighted) item; false when none.
+    bool setToFirst();
+    // On to the next (highlighted) item; false, and invalid, when none.
+    bool setToNext();
+    bool isValid() const noexcept { return valid_; }
+    void invalidate() noexcept { valid_ = false; }
+    unsigned long asIndex() const noexcept { return index_; }
+
+  private:
+    bool moveFrom(unsigned long start);
+
+    const IBaseListBox& listBox_;
+    Filter filter_;
+    bool valid_ = false;
+    unsigned long index_ = 0;
+  };
+
   // The Presentation Manager's LS_ and WS_VISIBLE values.
   static const Style multipleSelect;    // a click adds or removes an item
   static const Style drawItem;          // owner-drawn items
@@ -35,6 +63,8 @@ public:
   unsigned long count() const;
   // The empty text beyond the items.
   IString itemText(unsigned long index) const;
+  // The text of the cursor's item; the empty text for an invalid cursor.
+  IString elementAt(const Cursor& cursor) const;
   // Replaces the text and redraws the item; beyond the items it does nothing.
   IBaseListBox& setItemText(unsigned long index, const char* text);
   bool isSelected(unsigned long index) const;
@@ -50,6 +80,8 @@ public:
 
 protected:
   IBaseListBox(unsigned long id, IWindow* parent, IWindow* owner, const IRectangle& rectangle, const Style& style);
+  // Controls the list box with this id in the dialog `dialog`.
+  IBaseListBox(unsigned long id, IWindow* dialog);
 };
 
 inline constexpr IBaseListBox::Style IBaseListBox::multipleSelect{0x0001};

@@ -1,5 +1,6 @@
 // IControlEvent: a notification of a control (a list box's Enter, say), as
-// the handlers attached to the control see it.
+// the handlers attached to the control or to its owner see it;
+// controlWindow (IEvent) names the control.
 #pragma once
 
 #include "ioc/IEvent.hpp"
@@ -11,6 +12,4 @@ public:
 
   unsigned long controlId() const noexcept { return parameter1().number1(); }
   unsigned long notificationId() const noexcept { return parameter1().number2(); }
-  // The control that sent the notification.
-  IWindow* controlWindow() const noexcept { return window(); }
 };

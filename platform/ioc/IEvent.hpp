@@ -16,6 +16,10 @@ public:
 
   // The window the event was sent or posted to.
   IWindow* window() const noexcept { return window_; }
+  // The control that a control's notification (WM_CONTROL) comes from:
+  // the object that controls it, where the program made one; none once
+  // the control is gone. For any other event, window().
+  IWindow* controlWindow() const;
   unsigned long eventId() const noexcept { return eventId_; }
   IEventParameter1 parameter1() const noexcept { return parameter1_; }
   IEventParameter2 parameter2() const noexcept { return parameter2_; }

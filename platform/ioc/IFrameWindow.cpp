@@ -3,14 +3,19 @@
 #include "ioc/IEvent.hpp"
 #include "ioc/IResourceLibrary.hpp"
 #include "ioc/private/ApplicationCore.hpp"
+#include "ioc/private/DialogTemplate.hpp"
 #include "ioc/private/FrameWidget.hpp"
+#include "ioc/private/ModalDialogs.hpp"
 #include "ioc/private/Messages.hpp"
 #include "ioc/private/UiCallQueue.hpp"
 #include "ioc/private/WindowCore.hpp"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 
 #include <climits>
 
@@ -88,7 +93,66 @@ IFrameWindow::IFrameWindow(unsigned long resourceId, const Style& style)
   });
 }
 
+IFrameWindow::IFrameWindow(const IResourceId& dialogTemplate, IWindow* owner)
+    : IFrameWindow(dialogTemplate, nullptr, owner)
+{}
+
+IFrameWindow::IFrameWindow(const IResourceId& dialogTemplate, IWindow* parent, IWindow* owner)
+{
+  ioc::ApplicationCore::ensure();
+  ioc::onUiThread([&] { ioc::buildDialog(*this, dialogTemplate.id(), parent, owner); });
+}
+
 IFrameWindow::~IFrameWindow() = default;
+
+unsigned long IFrameWindow::showModally()
+{
+  std::shared_ptr<WindowCore> core = WindowCore::shared(*this);
+  return ioc::onUiThread<unsigned long>(0, [&]() -> unsigned long {
+    QPointer<QWidget> widget = core->widget.data();
+    if (widget == nullptr || core->modal) return core->result;
+    core->modal = true;
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+    ioc::ModalDialogs::opened(*this);
+    // A loop of its own that Qt's end of all loops cannot cut short: it
+    // runs until dismiss, the end of the application's loop
+    // (ModalDialogs::endAll) or the frame's destruction.
+    while (core->modal && widget != nullptr) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    core->modal = false;
+    ioc::ModalDialogs::closed(*core);
+    if (widget != nullptr) {
+      widget->hide();
+      widget->setWindowModality(Qt::NonModal);
+    }
+    return core->result;
+  });
+}
+
+IFrameWindow& IFrameWindow::dismiss(unsigned long result)
+{
+  std::shared_ptr<WindowCore> core = WindowCore::shared(*this);
+  ioc::onUiThread([&] {
+    core->result = result;
+    core->modal = false;
+    if (QWidget* widget = core->widget.data()) widget->hide();
+  });
+  return *this;
+}
+
+unsigned long IFrameWindow::result() const
+{
+  std::shared_ptr<WindowCore> core = WindowCore::shared(*this);
+  return ioc::onUiThread<unsigned long>(0, [&] { return core->result; });
+}
+
+bool IFrameWindow::isModal() const
+{
+  std::shared_ptr<WindowCore> core = WindowCore::shared(*this);
+  return ioc::onUiThread<bool>(false, [&] { return core->modal; });
+}
 
 IFrameWindow& IFrameWindow::setTitle(const char* title)
 {
@@ -154,6 +218,19 @@ IFrameWindow& IFrameWindow::close()
 
 bool IFrameWindow::defaultProcedure(IEvent& event)
 {
+  WindowCore& core = WindowCore::of(*this);
+  if (core.dialog && event.eventId() == ioc::commandMessage) {
+    // A command that no handler of the dialog took ends the dialog with its id.
+    dismiss(event.parameter1().number1());
+    return true;
+  }
+  if (core.dialog && event.eventId() == ioc::closeMessage) {
+    constexpr unsigned short cancelId = 2;     // DID_CANCEL
+    constexpr unsigned short otherSource = 3;  // CMDSRC_OTHER
+    postEvent(ioc::commandMessage, IEventData(cancelId, static_cast<unsigned short>(0)),
+              IEventData(otherSource, static_cast<unsigned short>(0)));
+    return true;
+  }
   if (event.eventId() != ioc::closeMessage) return IWindow::defaultProcedure(event);
   if (QWidget* widget = WindowCore::of(*this).widget.data()) widget->hide();
   ioc::ApplicationCore::endLoop();

@@ -102,7 +102,9 @@ public:
   IFrameWindow(unsigned long resourceId, const Style& style);
   // The dialog of the template with this id (IResourceLibrary::dialog) on
   // the desktop, owned by `owner`; not shown until show or showModally. A
-  // template that was never registered gives an empty dialog.
+  // template that was never registered gives an empty dialog. (A plain
+  // number, IFrameWindow(101, owner), is the frame of the first constructor,
+  // with id 101 inside `owner`: the template's id is an IResourceId.)
   IFrameWindow(const IResourceId& dialogTemplate, IWindow* owner);
   // The same inside `parent`: a notebook page is made inside or owned by
   // its notebook, and INotebook::addLastPage moves it into its page area.

@@ -4,4 +4,6 @@ IListBox::IListBox(unsigned long id, IWindow* parent, IWindow* owner, const IRec
     : IBaseListBox(id, parent, owner, rectangle, style)
 {}
 
+IListBox::IListBox(unsigned long id, IWindow* dialog) : IBaseListBox(id, dialog) {}
+
 IListBox::~IListBox() = default;

@@ -11,6 +11,7 @@ namespace {
 struct Resources {
   std::mutex mutex;
   std::map<unsigned long, std::vector<IMenuItemTemplate>> menus;
+  std::map<unsigned long, IDialogTemplate> dialogs;
   std::map<unsigned long, std::string> strings;
   std::map<unsigned long, std::vector<IAcceleratorEntry>> acceleratorTables;
   std::map<unsigned long, IBitmapTemplate> bitmaps;
@@ -67,6 +68,17 @@ void IResourceLibrary::addMenu(unsigned long id, std::vector<IMenuItemTemplate> 
 std::optional<std::vector<IMenuItemTemplate>> IResourceLibrary::menu(unsigned long id)
 {
   return find(&Resources::menus, id);
+}
+
+void IResourceLibrary::addDialog(IDialogTemplate dialog)
+{
+  const unsigned long id = dialog.id;
+  store(&Resources::dialogs, id, std::move(dialog));
+}
+
+std::optional<IDialogTemplate> IResourceLibrary::dialog(unsigned long id)
+{
+  return find(&Resources::dialogs, id);
 }
 
 void IResourceLibrary::addString(unsigned long id, std::string text)

@@ -117,7 +117,7 @@ struct IControlTemplate {
     radioButton,    // one of a group of which one is set
     staticText,     // a text the user cannot edit
     groupBox,       // a frame with a title around other controls
-    icon,           // a picture: pointer (or icon) `picture` of the library
+    icon,           // pointer (or icon) `picture`, sized to the picture at the lower left corner
     multiLineEdit,  // several lines of editable text
     notebook,       // pages with tabs
   };
@@ -143,10 +143,10 @@ struct IControlTemplate {
   static constexpr unsigned long textCenter = 0x0100;   // DT_CENTER
   static constexpr unsigned long textVCenter = 0x0400;  // DT_VCENTER
   // Multi-line edits (MLS_).
-  static constexpr unsigned long wordWrap = 0x0001;         // MLS_WORDWRAP
-  static constexpr unsigned long border = 0x0002;           // MLS_BORDER
-  static constexpr unsigned long verticalScroll = 0x0004;   // MLS_VSCROLL
-  static constexpr unsigned long horizontalBar = 0x0008;    // MLS_HSCROLL
+  static constexpr unsigned long wordWrap = 0x0001;        // MLS_WORDWRAP
+  static constexpr unsigned long border = 0x0002;          // MLS_BORDER
+  static constexpr unsigned long verticalScroll = 0x0004;  // MLS_VSCROLL
+  static constexpr unsigned long horizontalBar = 0x0008;   // MLS_HSCROLL
   // Notebooks (BKS_).
   static constexpr unsigned long backPagesBottomRight = 0x0001;  // BKS_BACKPAGESBR
   static constexpr unsigned long majorTabRight = 0x0010;         // BKS_MAJORTABRIGHT
@@ -174,9 +174,9 @@ struct IControlTemplate {
 // dialog's area, inside the title bar and border that the desktop draws.
 struct IDialogTemplate {
   // The frame's bits (FCF_) in frameFlags.
-  static constexpr unsigned long titleBar = 0x00000001UL;    // FCF_TITLEBAR
-  static constexpr unsigned long systemMenu = 0x00000002UL;  // FCF_SYSMENU
-  static constexpr unsigned long border = 0x00000100UL;      // FCF_BORDER
+  static constexpr unsigned long titleBar = 0x00000001UL;      // FCF_TITLEBAR
+  static constexpr unsigned long systemMenu = 0x00000002UL;    // FCF_SYSMENU
+  static constexpr unsigned long border = 0x00000100UL;        // FCF_BORDER
   static constexpr unsigned long dialogBorder = 0x00000200UL;  // FCF_DLGBORDER
 
   bool operator==(const IDialogTemplate&) const = default;

@@ -2,8 +2,10 @@
 
 #include "ioc/IBaseListBox.hpp"
 #include "ioc/IMenuBar.hpp"
+#include "ioc/INotebook.hpp"
 #include "ioc/private/MenuItems.hpp"
 #include "ioc/private/ListBoxWidget.hpp"
+#include "ioc/private/NotebookWidget.hpp"
 #include "ioc/private/WindowCore.hpp"
 
 #include <QAbstractScrollArea>
@@ -205,6 +207,40 @@ unsigned long TestInput::topIndex(const IBaseListBox& list)
 void TestInput::setTopIndex(const IBaseListBox& list, unsigned long index)
 {
   if (ioc::ListBoxWidget* widget = listWidgetOf(list)) widget->setTopIndex(index);
+}
+
+void TestInput::typeText(const IWindow& window, const QString& text)
+{
+  QPointer<QWidget> target = widgetOf(window);
+  for (int at = 0; at < text.size() && target != nullptr; ++at) {
+    // One key per character: a line feed is the Enter key, any other
+    // character comes as the text of a key the keyboard has no code for
+    // (QTest's own typing knows Latin-1 only).
+    if (text.at(at) == QLatin1Char('\n')) {
+      QTest::simulateEvent(target, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+      if (target) QTest::simulateEvent(target, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+      continue;
+    }
+    const int length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    const QString character = text.mid(at, length);
+    at += length - 1;
+    const char ascii = character.size() == 1 && character.at(0).unicode() < 0x80 ? character.at(0).toLatin1() : 0;
+    const int key = ascii != 0 ? QTest::asciiToKey(ascii) : 0;
+    QTest::simulateEvent(target, true, key, Qt::NoModifier, character, false);
+    if (target) QTest::simulateEvent(target, false, key, Qt::NoModifier, character, false);
+  }
+}
+
+QRect TestInput::tabRect(const INotebook& notebook, unsigned long index)
+{
+  auto* widget = dynamic_cast<ioc::NotebookWidget*>(widgetOf(notebook));
+  return widget != nullptr ? widget->tabRect(static_cast<int>(index)) : QRect();
+}
+
+QRect TestInput::pageArea(const INotebook& notebook)
+{
+  auto* widget = dynamic_cast<ioc::NotebookWidget*>(widgetOf(notebook));
+  return widget != nullptr ? widget->pageArea() : QRect();
 }
 
 bool TestInput::waitUntil(const std::function<bool()>& done)

@@ -93,6 +93,17 @@ public:
   static unsigned long topIndex(const IBaseListBox& list);
   static void setTopIndex(const IBaseListBox& list, unsigned long index);
 
+  // --- Dialog controls ---------------------------------------------------------
+
+  // Types the text into the window (an entry field, a multi-line edit) as
+  // the user would, one key per character, where its cursor is.
+  static void typeText(const IWindow& window, const QString& text);
+  // Where the notebook's major tab of the page is, in the notebook's
+  // coordinates; empty beyond the pages.
+  static QRect tabRect(const INotebook& notebook, unsigned long index);
+  // Where the notebook's page area is, in the notebook's coordinates.
+  static QRect pageArea(const INotebook& notebook);
+
   // --- Waiting ---------------------------------------------------------------
 
   // Runs the user-interface thread's events until `done` holds; false after

@@ -33,6 +33,7 @@ TEST(Pictures, EveryDrawingIsCompleteInThePalette)
 {
   for (const PixelArt& art : buttonBitmapArt()) expectComplete(art);
   expectComplete(mainIconArt());
+  expectComplete(aboutIconArt());
 }
 
 TEST(Pictures, ButtonBitmapsHaveTheirSizes)
@@ -113,7 +114,8 @@ Arrow arrowOf(const IBitmapTemplate& picture, std::uint32_t colour)
 TEST(Pictures, RedArrowPointsRightAboveBlueArrowPointingLeft)
 {
   registerResources();
-  for (const IBitmapTemplate& picture : {*IResourceLibrary::icon(iconMain), *IResourceLibrary::bitmap(bitmapCommit)}) {
+  for (const IBitmapTemplate& picture : {*IResourceLibrary::icon(iconMain), *IResourceLibrary::bitmap(bitmapCommit),
+                                         *IResourceLibrary::icon(iconAbout)}) {
     SCOPED_TRACE(picture.width);
     const Arrow upper = arrowOf(picture, red);
     const Arrow lower = arrowOf(picture, blue);
@@ -124,6 +126,19 @@ TEST(Pictures, RedArrowPointsRightAboveBlueArrowPointingLeft)
     EXPECT_TRUE(upper.pointsRight);
     EXPECT_FALSE(lower.pointsRight);
   }
+}
+
+// The About box's picture: pointer 1107 and the same icon, 32 pixels
+// square, on a transparent ground (its corners).
+TEST(Pictures, TheAboutPictureIsPointerAndIcon1107OnATransparentGround)
+{
+  registerResources();
+  const auto pointer = IResourceLibrary::pointer(pointerAbout);
+  ASSERT_TRUE(pointer);
+  EXPECT_EQ(pointer->image, *IResourceLibrary::icon(iconAbout));
+  EXPECT_EQ(pointer->image.width, 32ul);
+  EXPECT_EQ(pointer->image.height, 32ul);
+  for (std::size_t corner : {0ul, 31ul, 31ul * 32, 32ul * 32 - 1}) EXPECT_EQ(pointer->image.pixels[corner] >> 24, 0u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The string tables: the status line's texts and the buttons' fly-over texts.
+// The string tables: the status line's texts, the buttons' fly-over texts
+// and the option notebook's tab texts.
 #include "resources/ids.hpp"
 #include "resources/resources.hpp"
 
@@ -31,6 +32,10 @@ TEST(StringTable, HoldsEachTextAsGiven)
       {12003, "ｺﾋﾟｰされるべきﾌｧｲﾙを抽出します"},
       {12004, "ﾌｧｲﾙを双方向でｺﾋﾟｰし、最新の状態に同期させます"},
       {12017, "時間のかかるｱｸｼｮﾝをｷｬﾝｾﾙできます"},
+      // The option notebook's tabs.
+      {2109, "除外"},
+      {2110, "優先"},
+      {2111, "その他"},
   };
   for (const Expected& expected : texts) {
     SCOPED_TRACE(expected.id);

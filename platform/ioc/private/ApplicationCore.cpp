@@ -1,6 +1,7 @@
 #include "ioc/private/ApplicationCore.hpp"
 
 #include "ioc/private/Accelerators.hpp"
+#include "ioc/private/ModalDialogs.hpp"
 #include "ioc/private/PointerRouting.hpp"
 #include "ioc/private/UiCallQueue.hpp"
 
@@ -70,7 +71,10 @@ void ApplicationCore::endLoop()
       state.endRequested = true;
       return;
     }
-    // exit, not quit: quit would first try to close every window.
+    // exit, not quit: quit would first try to close every window. The
+    // modal dialogs' loops end first, so that the application's loop
+    // regains control.
+    ModalDialogs::endAll();
     QCoreApplication::exit(0);
   });
 }

@@ -12,7 +12,7 @@
 
 namespace ioc {
 
-FrameWidget::FrameWidget(QWidget* parent) : QWidget(parent, Qt::Window) {}
+FrameWidget::FrameWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
 void FrameWidget::setMenuBar(QMenuBar* menuBar)
 {

@@ -21,7 +21,9 @@ class FrameWidget : public QWidget {
 public:
   enum class Location { above, below };
 
-  explicit FrameWidget(QWidget* parent);
+  // A frame is a window of its own; a dialog page made inside another
+  // window is a plain child (flags Qt::Widget).
+  explicit FrameWidget(QWidget* parent, Qt::WindowFlags flags = Qt::Window);
 
   void setMenuBar(QMenuBar* menuBar);
   QMenuBar* menuBar() const { return menuBar_.data(); }

@@ -3,6 +3,7 @@
 
 #include "ioc/IEvent.hpp"
 #include "ioc/private/ControlMessages.hpp"
+#include "ioc/private/DialogControls.hpp"
 #include "ioc/private/KeyTranslation.hpp"
 #include "ioc/private/WindowCore.hpp"
 
@@ -18,9 +19,7 @@ void ListBoxWidget::notifyEnter()
 {
   std::shared_ptr<WindowCore> core = core_.lock();
   if (!core || core->facade == nullptr) return;
-  IEvent event(core->facade, controlMessage, IEventData(static_cast<unsigned short>(core->id), listEnterNotification),
-               IEventData());
-  core->dispatch(event);
+  notifyControl(*core, listEnterNotification);
 }
 
 void ListBoxWidget::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "ioc/TestResponder.hpp"
 #include "ioc/private/ApplicationCore.hpp"
+#include "ioc/private/ModalDialogs.hpp"
 #include "ioc/private/UiCallQueue.hpp"
 #include "ioc/private/WindowCore.hpp"
 
@@ -281,6 +282,7 @@ void TestResponder::reset()
     s.log.clear();
     ++s.generation;
   }
+  ioc::onUiThread([] { ioc::ModalDialogs::resetSeam(); });
   ioc::UiCallQueue::instance().open();
 }
 

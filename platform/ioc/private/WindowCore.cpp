@@ -46,6 +46,24 @@ void eraseWindow(std::vector<IWindow*>& list, IWindow* window)
   std::erase(list, window);
 }
 
+void replaceWindow(std::vector<IWindow*>& list, IWindow* from, IWindow* to)
+{
+  std::replace(list.begin(), list.end(), from, to);
+}
+
+// Puts `to` in the place of `from` wherever the window's relations and the
+// handle table name it.
+void standIn(WindowCore& core, IWindow* from, IWindow* to)
+{
+  core.facade = to;
+  if (core.parent != nullptr) replaceWindow(WindowCore::of(*core.parent).children, from, to);
+  if (core.owner != nullptr) replaceWindow(WindowCore::of(*core.owner).owned, from, to);
+  HandleTable& table = handles();
+  std::lock_guard lock(table.mutex);
+  auto slot = table.windows.find(core.handle.asNumber());
+  if (slot != table.windows.end()) slot->second.window = to;
+}
+
 }  // namespace
 
 void WindowCore::attach(IWindow& window, QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner,
@@ -84,6 +102,19 @@ void WindowCore::detach(IWindow& window)
 {
   std::shared_ptr<WindowCore> core = window.core_;
   if (!core) return;
+  if (core->base != nullptr && core->base != &window) {
+    // An object that controlled a dialog's control lets go of it.
+    if (core->facade == &window) standIn(*core, &window, core->base);
+    return;
+  }
+  // The dialog's own object goes, so does the control, whoever controls it.
+  if (core->base == &window && core->facade != &window && core->facade != nullptr) {
+    standIn(*core, core->facade, &window);
+  }
+  core->base = nullptr;
+  // A dialog's controls go before the dialog's widget, each with its own.
+  std::vector<std::unique_ptr<IWindow>> controls = std::move(core->templateControls);
+  controls.clear();
   {
     HandleTable& table = handles();
     std::lock_guard lock(table.mutex);
@@ -102,6 +133,8 @@ void WindowCore::detach(IWindow& window)
   for (IWindow* dependent : core->owned) dependent->core_->owner = nullptr;
   if (core->parent != nullptr) eraseWindow(core->parent->core_->children, &window);
   if (core->owner != nullptr) eraseWindow(core->owner->core_->owned, &window);
+  core->parent = nullptr;
+  core->owner = nullptr;
   core->children.clear();
   core->owned.clear();
   // Last: deleting the widget deletes the children's widgets too, and Qt may
@@ -109,6 +142,34 @@ void WindowCore::detach(IWindow& window)
   if (QWidget* widget = core->widget.data()) {
     core->widget = nullptr;
     delete widget;
+  }
+}
+
+void WindowCore::adopt(IWindow& window, IWindow* dialog, unsigned long id, ControlKind kind)
+{
+  if (dialog != nullptr) {
+    for (IWindow* child : dialog->core_->children) {
+      const std::shared_ptr<WindowCore>& core = child->core_;
+      if (core->id != id || core->base == nullptr || core->kind != kind) continue;
+      window.core_ = core;
+      standIn(*core, core->facade, &window);
+      return;
+    }
+  }
+  attach(window, nullptr, id, nullptr, nullptr, IRectangle());
+  window.core_->kind = kind;
+}
+
+void WindowCore::reparent(IWindow& window, IWindow* parent, QWidget* widget)
+{
+  WindowCore& core = *window.core_;
+  if (core.parent != parent) {
+    if (core.parent != nullptr) eraseWindow(core.parent->core_->children, &window);
+    core.parent = parent;
+    if (parent != nullptr) parent->core_->children.push_back(&window);
+  }
+  if (QWidget* own = core.widget.data(); own != nullptr && own->parentWidget() != widget) {
+    own->setParent(widget, widget != nullptr ? Qt::Widget : Qt::Window);
   }
 }
 

@@ -22,6 +22,23 @@
 
 namespace ioc {
 
+// What a window is, where the handlers must tell controls apart: the
+// notification codes of the different control classes overlap, as on the
+// Presentation Manager.
+enum class ControlKind {
+  none,
+  listBox,
+  entryField,
+  pushButton,
+  checkBox,
+  radioButton,
+  staticText,
+  groupBox,
+  icon,
+  multiLineEdit,
+  notebook,
+};
+
 class WindowCore : public std::enable_shared_from_this<WindowCore> {
 public:
   // Makes the core of `window` around its new widget, gives it a handle and
@@ -29,8 +46,18 @@ public:
   // widget as its Qt parent (parentWidget below).
   static void attach(IWindow& window, QWidget* widget, unsigned long id, IWindow* parent, IWindow* owner,
                      const IRectangle& rectangle);
-  // Undoes attach and destroys the widget; called by ~IWindow.
+  // Undoes attach and destroys the widget; called by ~IWindow. For an
+  // object that controls a dialog's control (adopt), it only lets go: the
+  // control stays, and the dialog's own object stands for it again.
   static void detach(IWindow& window);
+  // Makes `window` the object that controls the control with this id and
+  // kind among the direct children of `dialog`. Without such a control the
+  // window gets a core of its own without a widget, which answers
+  // neutrally. User-interface thread.
+  static void adopt(IWindow& window, IWindow* dialog, unsigned long id, ControlKind kind);
+  // Moves the window's widget into `widget` and the window among the
+  // children of `parent`.
+  static void reparent(IWindow& window, IWindow* parent, QWidget* widget);
 
   static WindowCore& of(const IWindow& window) { return *window.core_; }
   static const std::shared_ptr<WindowCore>& shared(const IWindow& window) { return window.core_; }
@@ -77,6 +104,16 @@ public:
   // text is shown.
   std::string text;
   void (*applyText)(WindowCore& core, std::string&& text) = nullptr;
+
+  ControlKind kind = ControlKind::none;
+  // A control made from a dialog template: the dialog's own object for it,
+  // which stands for the control whenever no other object controls it.
+  IWindow* base = nullptr;
+  // A dialog: the objects of its template's controls, and its result.
+  std::vector<std::unique_ptr<IWindow>> templateControls;
+  bool dialog = false;
+  bool modal = false;  // while showModally runs
+  unsigned long result = 0;
 };
 
 }  // namespace ioc

@@ -1,0 +1,4 @@
+// The main window's help.
+#include "ui/MirelkanFrame.hpp"
+
+void MirelkanFrame::setupHelp() {}

@@ -1,0 +1,2 @@
+// Placeholder until its class is written.
+#pragma once
