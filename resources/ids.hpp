@@ -68,6 +68,25 @@ inline constexpr unsigned long cmdSortNone = 2019;
 // the frame's command handler.
 inline constexpr unsigned long sysCmdHelpExtended = 32788;
 
+// Help. The main window's help table (its one entry, the main window 1001,
+// names the help subtable of its controls, which has no entries, and the
+// panel of its extended help), and the menu bar id of the help window's
+// settings, the same number as the help item's system command; it names no
+// menu of the program.
+inline constexpr unsigned long helpWindowMain = 1001;  // the main window's id, as the help table names it
+inline constexpr unsigned long helpTableMain = 5001;
+inline constexpr unsigned long helpSubtableMain = 5002;
+inline constexpr unsigned long helpPanelMainExtended = 100;
+inline constexpr unsigned long helpWindowMenuBar = 32788;
+// The title of the tutorial viewer's session, the title of the tutorial's
+// messages, and the messages: a viewer program or the tutorial document
+// not found, the viewer not started.
+inline constexpr unsigned long stringTutorialViewerTitle = 305;
+inline constexpr unsigned long stringTutorialMessageTitle = 1001;
+inline constexpr unsigned long stringViewerNotFound = 321;
+inline constexpr unsigned long stringViewerNotStarted = 323;
+inline constexpr unsigned long stringTutorialNotFound = 324;
+
 // Dialog templates.
 inline constexpr unsigned long dialogSelectDirs = 101;    // the directory-pair dialog
 inline constexpr unsigned long dialogAbout = 102;         // the About box

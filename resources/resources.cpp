@@ -8,4 +8,5 @@ void registerResources()
   registerBitmaps();
   registerIcons();
   registerDialogs();
+  registerHelpTables();
 }

@@ -14,3 +14,4 @@ void registerStrings();
 void registerBitmaps();
 void registerIcons();  // the icons and the pointers made of them
 void registerDialogs();
+void registerHelpTables();  // the help tables and their subtables

@@ -11,9 +11,9 @@ struct Text {
   const char* text;
 };
 
-// The texts of the status line and of the button bar's fly-over help. A
-// button's short text (its id plus 5000) shows beside the pointer, its long
-// text (its id plus 10000) in the status line.
+// The texts of the status line, the tutorial and the button bar's fly-over
+// help. A button's short text (its id plus 5000) shows beside the pointer,
+// its long text (its id plus 10000) in the status line.
 constexpr Text texts[] = {
     {stringSelectTwoDirs, "ディレクトリーを二つ選択して下さい。"},
     {stringSorting, "ソートしています"},
@@ -23,6 +23,14 @@ constexpr Text texts[] = {
     {stringTabExcept, "除外"},
     {stringTabPriority, "優先"},
     {stringTabOther, "その他"},
+
+    // The tutorial: its viewer's session title, and its messages with their title.
+    {stringTutorialViewerTitle, "Mirelkan チュートリアル"},
+    {stringTutorialMessageTitle, "Mirelkan のヘルプ"},
+    {stringViewerNotFound,
+     "チュートリアルを表示するプログラム view.exe と viewdoc.exe が、環境変数 PATH のディレクトリーに見つかりません。"},
+    {stringViewerNotStarted, "チュートリアルを表示するプログラム view.exe を起動できませんでした。"},
+    {stringTutorialNotFound, "チュートリアル LORWENDI.INF が、環境変数 HELP のディレクトリーに見つかりません。"},
 
     {cmdFloppy + stringFlyTextOffset, "ﾌﾛｯﾋﾟ-にあわせる"},
     {cmdSelectDirs + stringFlyTextOffset, "ﾃﾞｨﾚｸﾄﾘ-選択"},

@@ -127,22 +127,30 @@ using PSTARTDATA = STARTDATA*;
 // DosStartSession: starts program `PgmName` and does not wait for it. Length
 // must cover at least PgmName and PgmInputs (24 in the original platform's
 // units, where 60 is the whole record; sizeof(STARTDATA) is accepted). A bare
-// name is looked for along PATH; a name with a backslash, a slash or a drive
-// is a path in the program's drive form. PgmInputs becomes the arguments
-// without any shell: blanks and tabs separate them, and a run between two
-// apostrophes or two quotation marks is one piece of an argument, without the
-// quote characters (inside one kind, the other is an ordinary character).
-// The program's title, window position, session type, icon and foreground
-// wish are the started program's own business here. A child that ends is
-// reaped by the layer, so none is left behind as a zombie. An independent
-// session (Related 0) gets a session of its own, a related child stays in
-// this program's. Answers 0 and the process id in `*ppid` (and a session
-// number in `*pidSession`; either may be null), 2 when the program is not
-// found, ERROR_NOT_SUPPORTED for a termination queue or an environment of
-// its own.
+// name is looked for along PATH exactly as _searchenv looks for it, and the
+// first file found is the one started; a name with a backslash, a slash or a
+// drive is a path in the program's drive form. The program is started
+// directly, never through a shell: its first argument is the host path
+// started, and PgmInputs, when given and not empty, is its second and last,
+// byte for byte (blanks and quote characters included). The program's title,
+// window position, session type, icon and foreground wish are the started
+// program's own business here. A child that ends is reaped by a thread of
+// the layer that waits for it alone, so none is left behind as a zombie and
+// no signal disposition of the process changes. An independent session
+// (Related 0) gets a session of its own, a related child stays in this
+// program's. Answers 0 and the process id in `*ppid` (and a session number
+// in `*pidSession`; either may be null), 2 when the program is not found, 5
+// when it may not be executed, ERROR_NOT_SUPPORTED for a termination queue or
+// an environment of its own; `*ppid` and `*pidSession` are untouched on
+// failure.
 APIRET DosStartSession(PSTARTDATA psd, PULONG pidSession, PID* ppid);
 
 // ---- The runtime's search along an environment variable -----------------
+
+// The bytes of a buffer that holds any path that _searchenv can find, with
+// its zero: the host refuses longer paths (PATH_MAX), so such a buffer never
+// cuts a found path.
+inline constexpr std::size_t CCHMAXHOSTPATH = 4096;
 
 namespace dos {
 // Looks for file `name` in each directory named by environment variable

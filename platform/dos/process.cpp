@@ -32,6 +32,7 @@ namespace {
 constexpr HMODULE kExecutableModule = 1;
 constexpr USHORT kStartDataShortest = 24;  // up to TermQ, in the original platform's units
 constexpr USHORT kStartDataWithEnvironment = 30;
+static_assert(CCHMAXHOSTPATH == kMaxHostPath + 1);
 
 // The process block, built at the first call and kept until the process ends.
 struct ProcessBlock {
@@ -119,39 +120,6 @@ int classBase(ULONG priorityClass, int current)
   case PRTYC_FOREGROUNDSERVER: return -10;
   default: return current;
   }
-}
-
-// Splits a parameter text into arguments as described with DosStartSession.
-std::vector<std::string> splitArguments(const char* text)
-{
-  std::vector<std::string> arguments;
-  if (text == nullptr) return arguments;
-  std::string current;
-  bool inArgument = false;
-  char quote = 0;
-  for (const char* at = text; *at != '\0'; ++at) {
-    char c = *at;
-    if (quote != 0) {
-      if (c == quote)
-        quote = 0;
-      else
-        current += c;
-      continue;
-    }
-    if (c == ' ' || c == '\t') {
-      if (inArgument) arguments.push_back(current);
-      current.clear();
-      inArgument = false;
-      continue;
-    }
-    inArgument = true;
-    if (c == '\'' || c == '"')
-      quote = c;
-    else
-      current += c;
-  }
-  if (inArgument) arguments.push_back(current);
-  return arguments;
 }
 
 bool namesAPath(const char* name)
@@ -287,16 +255,22 @@ APIRET DosStartSession(PSTARTDATA psd, PULONG pidSession, PID* ppid)
   if (psd->TermQ != nullptr) return ERROR_NOT_SUPPORTED;
   if (psd->Length >= kStartDataWithEnvironment && psd->Environment != nullptr) return ERROR_NOT_SUPPORTED;
 
-  std::string program = psd->PgmName;
-  bool searchPath = !namesAPath(psd->PgmName);
-  if (!searchPath) {
+  std::string program;
+  if (namesAPath(psd->PgmName)) {
     APIRET rc = hostPathOf(psd->PgmName, program);
     if (rc != NO_ERROR) return rc;
+  } else {
+    // The program that a search along PATH finds is the one started, so a
+    // caller that looked for it first starts what it found.
+    std::vector<char> found(CCHMAXHOSTPATH);
+    searchEnvironment(psd->PgmName, "PATH", found.data(), found.size());
+    if (found[0] == '\0') return ERROR_FILE_NOT_FOUND;
+    program = found.data();
   }
-  std::vector<std::string> arguments = splitArguments(reinterpret_cast<const char*>(psd->PgmInputs));
-  std::vector<char*> argv;
-  argv.push_back(program.data());
-  for (std::string& argument : arguments) argv.push_back(argument.data());
+  // No shell and no splitting: the parameter text is one argument.
+  std::string inputs = psd->PgmInputs != nullptr ? reinterpret_cast<const char*>(psd->PgmInputs) : "";
+  std::vector<char*> argv{program.data()};
+  if (!inputs.empty()) argv.push_back(inputs.data());
   argv.push_back(nullptr);
 
   posix_spawnattr_t attributes;
@@ -317,8 +291,7 @@ APIRET DosStartSession(PSTARTDATA psd, PULONG pidSession, PID* ppid)
   ::posix_spawn_file_actions_addclosefrom_np(&actions, 3);  // nothing but the standard streams passes on
 
   pid_t child = 0;
-  int err = searchPath ? ::posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ)
-                       : ::posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
+  int err = ::posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
   ::posix_spawn_file_actions_destroy(&actions);
   ::posix_spawnattr_destroy(&attributes);
   if (err != 0) {

@@ -1,8 +1,10 @@
 #include "ioc/IFrameWindow.hpp"
 
 #include "ioc/IEvent.hpp"
+#include "ioc/IHelpWindow.hpp"
 #include "ioc/IResourceLibrary.hpp"
 #include "ioc/private/ApplicationCore.hpp"
+#include "ioc/private/ControlMessages.hpp"
 #include "ioc/private/DialogTemplate.hpp"
 #include "ioc/private/FrameWidget.hpp"
 #include "ioc/private/ModalDialogs.hpp"
@@ -229,6 +231,10 @@ bool IFrameWindow::defaultProcedure(IEvent& event)
     constexpr unsigned short otherSource = 3;  // CMDSRC_OTHER
     postEvent(ioc::commandMessage, IEventData(cancelId, static_cast<unsigned short>(0)),
               IEventData(otherSource, static_cast<unsigned short>(0)));
+    return true;
+  }
+  if (event.eventId() == ioc::systemCommandMessage && event.parameter1().number1() == ioc::helpExtendedCommand) {
+    if (IHelpWindow* help = IHelpWindow::helpWindow(this)) help->showExtendedHelp();
     return true;
   }
   if (event.eventId() != ioc::closeMessage) return IWindow::defaultProcedure(event);

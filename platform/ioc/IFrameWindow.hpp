@@ -21,6 +21,11 @@
 // close message; its default processing hides the frame and ends the
 // application's message loop, as the Presentation Manager's default does.
 //
+// The system command SC_HELPEXTENDED (WM_SYSCOMMAND, which a menu item of the
+// system-command style posts) that no handler takes asks the help window
+// associated with the frame for the frame's extended help (IHelpWindow); a
+// frame without one does nothing.
+//
 // Dialogs. A frame made from a dialog template (the IResourceId
 // constructors) is a dialog: its controls are made from the template's
 // items, in their order, each a child window of the dialog with the item's

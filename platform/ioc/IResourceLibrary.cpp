@@ -17,6 +17,8 @@ struct Resources {
   std::map<unsigned long, IBitmapTemplate> bitmaps;
   std::map<unsigned long, IBitmapTemplate> icons;
   std::map<unsigned long, IPointerTemplate> pointers;
+  std::map<unsigned long, std::vector<IHelpTableItem>> helpTables;
+  std::map<unsigned long, std::vector<IHelpSubtableItem>> helpSubtables;
 };
 
 Resources& resources()
@@ -134,4 +136,24 @@ void IResourceLibrary::addPointer(unsigned long id, IPointerTemplate pointer)
 std::optional<IPointerTemplate> IResourceLibrary::pointer(unsigned long id)
 {
   return find(&Resources::pointers, id);
+}
+
+void IResourceLibrary::addHelpTable(unsigned long id, std::vector<IHelpTableItem> items)
+{
+  store(&Resources::helpTables, id, std::move(items));
+}
+
+std::optional<std::vector<IHelpTableItem>> IResourceLibrary::helpTable(unsigned long id)
+{
+  return find(&Resources::helpTables, id);
+}
+
+void IResourceLibrary::addHelpSubtable(unsigned long id, std::vector<IHelpSubtableItem> items)
+{
+  store(&Resources::helpSubtables, id, std::move(items));
+}
+
+std::optional<std::vector<IHelpSubtableItem>> IResourceLibrary::helpSubtable(unsigned long id)
+{
+  return find(&Resources::helpSubtables, id);
 }

@@ -1,6 +1,6 @@
 // IResourceLibrary: the program's resources by numeric id: menu templates,
-// dialog templates, string tables, accelerator tables, bitmaps, icons and
-// pointers.
+// dialog templates, string tables, accelerator tables, bitmaps, icons,
+// pointers, help tables and help subtables.
 //
 // The class library cannot reach the program's resource folder, so the
 // program fills the library at its start, before it makes its first window,
@@ -192,6 +192,26 @@ struct IDialogTemplate {
   std::vector<IControlTemplate> controls;
 };
 
+// One entry of a help table: a window (a frame or a dialog, by its id), the
+// help subtable of its controls and the panel of its extended help; panel 0
+// means none.
+struct IHelpTableItem {
+  bool operator==(const IHelpTableItem&) const = default;
+
+  unsigned long window = 0;
+  unsigned long subtable = 0;
+  unsigned long extendedHelpPanel = 0;
+};
+
+// One entry of a help subtable: a control of the window (by its id) and the
+// panel of its help.
+struct IHelpSubtableItem {
+  bool operator==(const IHelpSubtableItem&) const = default;
+
+  unsigned long control = 0;
+  unsigned long panel = 0;
+};
+
 class IResourceLibrary {
 public:
   // Dialog templates, which IFrameWindow(IResourceId, ...) loads.
@@ -224,6 +244,14 @@ public:
 
   static void addPointer(unsigned long id, IPointerTemplate pointer);
   static std::optional<IPointerTemplate> pointer(unsigned long id);
+
+  // Help tables, which IHelpWindow reads, and their subtables; an empty
+  // table is a table too.
+  static void addHelpTable(unsigned long id, std::vector<IHelpTableItem> items);
+  static std::optional<std::vector<IHelpTableItem>> helpTable(unsigned long id);
+
+  static void addHelpSubtable(unsigned long id, std::vector<IHelpSubtableItem> items);
+  static std::optional<std::vector<IHelpSubtableItem>> helpSubtable(unsigned long id);
 
   IResourceLibrary() = delete;
 };

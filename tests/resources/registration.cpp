@@ -24,6 +24,8 @@ struct Snapshot {
   std::optional<IPointerTemplate> pointer;
   std::vector<std::optional<IBitmapTemplate>> aboutPictures;
   std::vector<std::optional<IDialogTemplate>> dialogs;
+  std::optional<std::vector<IHelpTableItem>> helpTable;
+  std::optional<std::vector<IHelpSubtableItem>> helpSubtable;
 };
 
 Snapshot snapshot()
@@ -35,6 +37,7 @@ Snapshot snapshot()
   for (unsigned long id : {2100ul, 2107ul, 2108ul, 2109ul, 2110ul, 2111ul, 7001ul, 7002ul, 7003ul, 7004ul, 7017ul,
                            12001ul, 12002ul, 12003ul, 12004ul, 12017ul})
     now.strings.push_back(IResourceLibrary::loadString(id));
+  for (unsigned long id : {305ul, 321ul, 323ul, 324ul, 1001ul}) now.strings.push_back(IResourceLibrary::loadString(id));
   for (unsigned long id = bitmapFloppy; id <= bitmapCancel; ++id) now.bitmaps.push_back(IResourceLibrary::bitmap(id));
   now.icon = IResourceLibrary::icon(iconMain);
   now.pointer = IResourceLibrary::pointer(pointerMain);
@@ -42,6 +45,8 @@ Snapshot snapshot()
   if (auto pointer = IResourceLibrary::pointer(pointerAbout)) now.aboutPictures.push_back(pointer->image);
   for (unsigned long id : {101ul, 102ul, 103ul, 120ul, 126ul, 127ul})
     now.dialogs.push_back(IResourceLibrary::dialog(id));
+  now.helpTable = IResourceLibrary::helpTable(helpTableMain);
+  now.helpSubtable = IResourceLibrary::helpSubtable(helpSubtableMain);
   return now;
 }
 
@@ -49,7 +54,8 @@ TEST(Registration, ASecondCallChangesNothing)
 {
   registerResources();
   const Snapshot first = snapshot();
-  ASSERT_TRUE(first.menuBar && first.popUp && first.accelerators && first.icon && first.pointer);
+  ASSERT_TRUE(first.menuBar && first.popUp && first.accelerators && first.icon && first.pointer && first.helpTable &&
+              first.helpSubtable);
   for (const IString& text : first.strings) EXPECT_FALSE(text.empty());
   for (const auto& bitmap : first.bitmaps) EXPECT_TRUE(bitmap);
   for (const auto& picture : first.aboutPictures) EXPECT_TRUE(picture);

@@ -45,12 +45,12 @@ TEST(StringTable, HoldsEachTextAsGiven)
   EXPECT_EQ(IResourceLibrary::loadString(cmdCancel + stringLongTextOffset), IString(texts[12].text));
 }
 
-// Ids that the tables leave without a text, the main window's own (1001)
-// among them, and ids next to those of the buttons.
+// Ids that the tables leave without a text: ids next to those of the
+// buttons and of the tutorial's texts.
 TEST(StringTable, AnIdWithoutTextGivesTheEmptyString)
 {
   registerResources();
-  for (unsigned long id : {1001ul, 7005ul, 7000ul, 12005ul, 12018ul, 0ul})
+  for (unsigned long id : {7005ul, 7000ul, 12005ul, 12018ul, 0ul, 322ul, 1000ul})
     EXPECT_EQ(IResourceLibrary::loadString(id), IString()) << id;
 }
 

@@ -72,8 +72,8 @@ TEST_F(FrameStart, TheWindowsHaveTheirIdsOwnersAndPartners)
   EXPECT_EQ(frame.flyOverHandler->longStringTableOffset(), 10000);
   ASSERT_NE(frame.mouseHandler, nullptr);
   EXPECT_EQ(frame.mouseHandler->frame, &frame);
-  EXPECT_EQ(frame.helpWindow, nullptr);
-  EXPECT_EQ(frame.helpHandler, nullptr);
+  EXPECT_NE(frame.helpWindow, nullptr);
+  EXPECT_NE(frame.helpHandler, nullptr);
   EXPECT_NE(frame.profile, nullptr);
 }
 

@@ -22,6 +22,9 @@ inline constexpr unsigned long charMessage = 0x007A;
 inline constexpr unsigned long contextMenuMessage = 0x0424;
 // WM_SYSCOMMAND, which a menu item of the system-command style sends.
 inline constexpr unsigned long systemCommandMessage = 0x0021;
+// The system command (parameter 1, low half) that asks the help window
+// associated with a frame for the frame's extended help: SC_HELPEXTENDED.
+inline constexpr unsigned short helpExtendedCommand = 0x8014;
 
 // Notification codes of a list box.
 inline constexpr unsigned short listSelectNotification = 1;  // LN_SELECT

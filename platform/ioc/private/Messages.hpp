@@ -14,5 +14,9 @@ inline constexpr unsigned long controlPointerMessage = 0x0038;
 // id of the window it left (low half). Like the pointer request it goes to
 // that window and on up through its parents.
 inline constexpr unsigned long mouseLeaveMessage = 0x0FF1;
+// The library's own: the help window asks the window it is associated with
+// for the tutorial (IHelpHandler::showTutorial); sent, no parameters. The
+// result is 1 when a handler took the request.
+inline constexpr unsigned long helpTutorialMessage = 0x0FF2;
 
 }  // namespace ioc

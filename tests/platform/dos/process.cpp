@@ -243,16 +243,19 @@ private:
   ScopedEnv outVariable_{"DOSPROBE_OUT", output.c_str()};
 };
 
-TEST_F(StartSessionTest, StartsAProgramFromPathWithItsArgumentsAndReapsIt)
+// The parameter text is one argument, quote characters and blanks included:
+// no shell or splitting stands between the caller and the program.
+TEST_F(StartSessionTest, StartsAProgramFromPathWithItsParameterTextAsOneArgumentAndReapsIt)
 {
-  STARTDATA data = startData("dosprobe", "'\"/a b/LORWENDI.INF\"'  two \"three four\"'s'");
+  const char* inputs = "'\"/a b/LORWENDI.INF\"'  two \"three four\"'s' $HOME;`x`";
+  STARTDATA data = startData("dosprobe", inputs);
   ULONG session = 0;
   PID pid = 0;
   ASSERT_EQ(DosStartSession(&data, &session, &pid), NO_ERROR);
   EXPECT_NE(session, 0u);
   EXPECT_NE(pid, 0u);
   std::vector<std::string> lines = probeOutput();
-  std::vector<std::string> expected{"\"/a b/LORWENDI.INF\"", "two", "three fours", "sid=" + std::to_string(getsid(0))};
+  std::vector<std::string> expected{inputs, "sid=" + std::to_string(getsid(0))};
   EXPECT_EQ(lines, expected);
   EXPECT_TRUE(isReaped(pid));
 }

@@ -368,40 +368,47 @@ TEST_F(OptionsCommand, ASaveWhileAScanRunsLeavesBothChainsAndListsWhole)
 {
   writeProfile("[Mirelkan]\nSortBy=Name\n");
   MirelkanFrame& frame = *makeFrame();
-  testsupport::TempTree tree;
   const std::time_t base = testsupport::baseTime();
-  for (int index = 0; index < 1500; ++index) {
-    const std::string number = std::to_string(1000 + index);
-    tree.writeFile("left/d" + std::to_string(index % 7) + "/f" + number + ".txt", "x", base);
-    tree.writeFile("right/e" + std::to_string(index % 5) + "/g" + number + ".txt", "y", base);
-  }
-  Worker scan([&] {
-    frame.view1->make_chain(driveOf(tree, "left"), driveOf(tree, "right"));
-    frame.view2->make_chain(driveOf(tree, "right"), driveOf(tree, "left"));
-  });
-  ASSERT_TRUE(TestInput::waitUntil(
-      [&] { return frame.view1->infoText->text().stdString().rfind("ﾁｪｯｸ中:", 0) == 0 || scan.done(); }));
-
+  // A scan makes no call that it waits on while it walks, so nothing can
+  // hold it half-way: the save must simply come while it runs. A busy
+  // machine may let a small scan end first; then the case is tried again
+  // with trees twice as large.
   bool scanRanAtSave = false;
-  TestResponder::setDialogAnswer([&](IFrameWindow& dialog, const DialogRecord&) {
-    optionDialogOf(dialog).decendingBox.select();
-    scanRanAtSave = !scan.done();
-    dialog.dismiss(1);
-  });
-  frame.optionsCommand();
-  EXPECT_EQ(frame.decending, 1);
-  EXPECT_EQ(valueOf(frame, "Decending"), "YES");
-  ASSERT_TRUE(scan.finish());
-  TestInput::waitFor(20);
+  for (int files = 1500; files <= 24000 && !scanRanAtSave; files *= 2) {
+    testsupport::TempTree tree;
+    for (int index = 0; index < files; ++index) {
+      const std::string number = std::to_string(100000 + index);
+      tree.writeFile("left/d" + std::to_string(index % 7) + "/f" + number + ".txt", "x", base);
+      tree.writeFile("right/e" + std::to_string(index % 5) + "/g" + number + ".txt", "y", base);
+    }
+    Worker scan([&] {
+      frame.view1->make_chain(driveOf(tree, "left"), driveOf(tree, "right"));
+      frame.view2->make_chain(driveOf(tree, "right"), driveOf(tree, "left"));
+    });
+    ASSERT_TRUE(TestInput::waitUntil(
+        [&] { return frame.view1->infoText->text().stdString().rfind("ﾁｪｯｸ中:", 0) == 0 || scan.done(); }));
 
-  EXPECT_TRUE(scanRanAtSave) << "the scan ended before the save";
-  for (MirelkanCanvas* list : {&leftOf(frame), &rightOf(frame)}) {
-    EXPECT_EQ(list->QueryNumberOfItems(), 1500);
-    EXPECT_NE(list->flags & flagDecending, 0u);
-    const std::vector<std::string> names = namesOf(*list);
-    EXPECT_TRUE(std::is_sorted(names.rbegin(), names.rend()));
-    EXPECT_EQ(itemsOf(*list), composedItems(*list));
+    TestResponder::setDialogAnswer([&](IFrameWindow& dialog, const DialogRecord&) {
+      optionDialogOf(dialog).decendingBox.select();
+      scanRanAtSave = !scan.done();
+      dialog.dismiss(1);
+    });
+    frame.optionsCommand();
+    EXPECT_EQ(frame.decending, 1);
+    EXPECT_EQ(valueOf(frame, "Decending"), "YES");
+    ASSERT_TRUE(scan.finish());
+    TestInput::waitFor(20);
+    if (!scanRanAtSave) continue;
+
+    for (MirelkanCanvas* list : {&leftOf(frame), &rightOf(frame)}) {
+      EXPECT_EQ(list->QueryNumberOfItems(), files);
+      EXPECT_NE(list->flags & flagDecending, 0u);
+      const std::vector<std::string> names = namesOf(*list);
+      EXPECT_TRUE(std::is_sorted(names.rbegin(), names.rend()));
+      EXPECT_EQ(itemsOf(*list), composedItems(*list));
+    }
   }
+  EXPECT_TRUE(scanRanAtSave) << "every scan ended before the save";
 }
 
 TEST_F(OptionsCommand, PicturesOfTheThreePages)

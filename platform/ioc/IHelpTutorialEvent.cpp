@@ -1,0 +1,5 @@
+#include "ioc/IHelpTutorialEvent.hpp"
+
+IHelpTutorialEvent::IHelpTutorialEvent(const IEvent& event) noexcept : IEvent(event) {}
+
+IHelpTutorialEvent::~IHelpTutorialEvent() = default;
