@@ -22,6 +22,9 @@
 class CommitWrites;
 class IStaticText;
 class IWindow;
+namespace sync2scan {
+struct PairReadings;
+}
 
 // The chain flag word. MirelkanFrame::setFlags sets or clears each bit from
 // the options; no other bit is ever set or read.
@@ -127,6 +130,11 @@ public:
   // No symbolic link below either root is followed: a partner reached
   // through one, or one that is no file (a FIFO, a device), is a failed
   // lookup. A directory that cannot be searched is listed itself as one.
+  // A top-level scan keeps what it read of both trees for the top-level scan
+  // of the reverse pair that comes next on the same thread with the same
+  // flags and patterns, which takes that instead of reading both trees again
+  // (engine/sync2scancache.hpp); any other scan, and the one after a cancel,
+  // reads the disk.
   // Answers 1, also after a cancel.
   int make_chain(const IString& ownRoot, const IString& partnerRoot, const IString& relative);
   // Looks up the partner of this side's file, decides reason and state, and
@@ -188,8 +196,16 @@ private:
 
   // The walk below make_chain: `here` is the stripped relative directory,
   // `directory` its record from the parent's search (none for the root).
+  // `produced` keeps what the walk reads of both sides for the scan of the
+  // reverse pair; `consumed` holds what the scan of the reverse pair read,
+  // taken instead of reading the disk where it holds the directory.
   void scanDirectory(const IString& ownRoot, const IString& partnerRoot, const IString& here,
-                     const FILEFINDBUF3* directory);
+                     const FILEFINDBUF3* directory, sync2scan::PairReadings* produced,
+                     sync2scan::PairReadings* consumed);
+  // addNewChain with the partner's record where the partner directory's
+  // reading holds it (otherwise, null, the partner is looked up).
+  void addEntry(const FILEFINDBUF3& record, const IString& partnerRoot, const IString& relative,
+                const FILEFINDBUF3* found);
   // Lists a directory whose search failed as a failed lookup ("×").
   void addUnreadableDirectory(const FILEFINDBUF3& record, const IString& here);
   // A new entry linked in behind `last`; none when memory ran out, which

@@ -4,17 +4,16 @@
 
 #include "dos/confine.hpp"
 #include "engine/sync2lookup.hpp"
+#include "engine/sync2scancache.hpp"
 #include "ioc/IStaticText.hpp"
 
 #include <cstring>
 #include <new>
 #include <string_view>
-#include <vector>
+#include <memory>
+#include <string>
 
 namespace {
-
-constexpr ULONG kDirectoryMask = MUST_HAVE_DIRECTORY | FILE_DIRECTORY;
-constexpr ULONG kFileMask = kEngineFileMask;
 
 // Space for a whole name and its zero: a name of 255 bytes must still be able
 // to reproduce itself through a pattern.
@@ -46,31 +45,6 @@ bool isNeverListed(const char* name) noexcept
 {
   return std::strcmp(name, "TOLVARN.PAR") == 0 || std::strcmp(name, "EA DATA. SF") == 0 ||
          std::strcmp(name, "WP ROOT. SF") == 0;
-}
-
-bool isDotOrDotDot(const char* name) noexcept
-{
-  return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
-}
-
-APIRET findFirst(const char* pattern, HDIR& handle, ULONG mask, FILEFINDBUF3& record)
-{
-  ULONG found = 1;
-  return DosFindFirst(pattern, &handle, mask, &record, sizeof record, &found, FIL_STANDARD);
-}
-
-APIRET findNext(HDIR handle, FILEFINDBUF3& record)
-{
-  ULONG found = 1;
-  return DosFindNext(handle, &record, sizeof record, &found);
-}
-
-// How a directory search ended: at the end of the directory (18), or without
-// the directory (2, 3: it went away, or an own root that does not exist), or
-// at a failure that kept some of its entries from the scan.
-bool searchFailed(APIRET rc) noexcept
-{
-  return rc != NO_ERROR && rc != ERROR_NO_MORE_FILES && rc != ERROR_FILE_NOT_FOUND && rc != ERROR_PATH_NOT_FOUND;
 }
 
 bool isWhiteSpace(char c) noexcept
@@ -110,66 +84,130 @@ std::string_view withoutBackslashes(std::string_view text) noexcept
 // a partner met through one, dangling or not, is neither missing nor in
 // step but a failed lookup ("×"), so that no link can make a file look
 // deleted, nor lead a later commit outside the pair.
+//
+// The two scans of a pair read each directory of each side once: the left
+// scan reads this side's directory and the partner's in one search each and
+// matches the names in memory, and keeps both readings; the right scan of
+// the same pair, next on the same thread with the same flags and patterns,
+// takes them instead of reading the disk again. A reading of a cancelled
+// scan is dropped, and a directory that the left scan did not walk is read
+// from the disk.
 int YSyncChain::make_chain(const IString& ownRoot, const IString& partnerRoot, const IString& relative)
 {
+  std::unique_ptr<sync2scan::PairReadings> produced;
+  std::unique_ptr<sync2scan::PairReadings> consumed;
   if (relative.empty()) {
     exceptList.change("\n", " ");
     clearChain();
     dir1 = ownRoot;
     dir2 = partnerRoot;
+    if (!sync2scan::oneSidedScans()) {
+      consumed = sync2scan::takeKeptReadings();
+      const bool fits = consumed && consumed->producer != this && consumed->leftRoot == partnerRoot &&
+                        consumed->rightRoot == ownRoot && consumed->flags == flags &&
+                        consumed->exceptions == exceptList;
+      if (!fits) {
+        consumed.reset();
+        produced = std::make_unique<sync2scan::PairReadings>();
+        produced->leftRoot = ownRoot;
+        produced->rightRoot = partnerRoot;
+        produced->flags = flags;
+        produced->exceptions = exceptList;
+        produced->producer = this;
+      }
+    }
   }
   {
     const dos::ConfinedRoots confined(ownRoot.c_str(), partnerRoot.c_str());
-    scanDirectory(ownRoot, partnerRoot, stripped(relative), nullptr);
+    scanDirectory(ownRoot, partnerRoot, stripped(relative), nullptr, produced.get(), consumed.get());
   }
+  if (produced && cancel.load(std::memory_order_relaxed) == 0) sync2scan::keepReadings(std::move(produced));
   if (relative.empty() && info) updateInfo();
   return 1;
 }
 
 void YSyncChain::scanDirectory(const IString& ownRoot, const IString& partnerRoot, const IString& here,
-                               const FILEFINDBUF3* directory)
+                               const FILEFINDBUF3* directory, sync2scan::PairReadings* produced,
+                               sync2scan::PairReadings* consumed)
 {
-  const IString pattern = directoryPrefix(ownRoot, here) + "*.*";
-  FILEFINDBUF3 record;
-  bool unreadable = false;
-
-  if ((flags & flagNotSubDir) == 0) {
-    // The records are read first and the search closed before the
-    // recursion, so a deep tree holds one open directory at a time, not one
-    // per level.
-    const bool skipExcluded = (flags & flagIgnoreExceptedSubDir) != 0;
-    std::vector<FILEFINDBUF3> subDirectories;
-    HDIR handle = HDIR_CREATE;
-    APIRET rc = findFirst(pattern, handle, kDirectoryMask, record);
-    const bool opened = rc == NO_ERROR;
-    for (; rc == NO_ERROR; rc = findNext(handle, record)) {
-      if (isDotOrDotDot(record.achName)) continue;
-      if (skipExcluded && isExcluded(IString(), record.achName)) continue;
-      subDirectories.push_back(record);
+  const bool subDirectories = (flags & flagNotSubDir) == 0;
+  const bool oneSided = sync2scan::oneSidedScans();
+  // This side's and the partner's reading of the directory: taken from the
+  // left scan's readings (roles swapped), or read here and kept, or read
+  // here for this directory alone.
+  sync2scan::PairReading local;
+  const sync2scan::Listing* own = nullptr;
+  const sync2scan::Listing* partner = nullptr;
+  sync2scan::Listing* ownToRead = nullptr;
+  sync2scan::Listing* partnerToRead = nullptr;
+  sync2scan::PairReading* kept = nullptr;
+  if (consumed) {
+    const auto found = consumed->directories.find(std::string(here.view()));
+    if (found != consumed->directories.end() && found->second.rightRead) {
+      own = &found->second.right;
+      partner = &found->second.left;
     }
-    if (opened) DosFindClose(handle);
-    unreadable = searchFailed(rc);
-    for (const FILEFINDBUF3& found : subDirectories) {
-      const IString name(found.achName);
-      scanDirectory(ownRoot, partnerRoot, here.empty() ? name : here + '\\' + name, &found);
+  }
+  const IString pattern = directoryPrefix(ownRoot, here) + "*.*";
+  if (!own) {
+    sync2scan::PairReading& reading = produced ? produced->directories[std::string(here.view())] : local;
+    if (produced) kept = &reading;
+    own = ownToRead = &reading.left;
+    partner = &reading.right;
+    if (!oneSided) partnerToRead = &reading.right;
+  }
+
+  FILEFINDBUF3 record;
+  if (subDirectories) {
+    // The directory is read and the search closed before the recursion, so
+    // a deep tree holds one open directory at a time, not one per level.
+    // The root alone reads its sub-directories first and its files by a
+    // search of their own when the walk below is done: a large tree takes
+    // minutes below the root, and its files' records are then as fresh as
+    // those of the last directories walked; the one directory read twice
+    // costs nothing that shows.
+    if (ownToRead && (here.empty() || oneSided)) {
+      ownToRead->readDirectories(pattern);
+    } else if (ownToRead) {
+      ownToRead->read(pattern, true);
+      ownToRead = nullptr;
+    }
+    const bool skipExcluded = (flags & flagIgnoreExceptedSubDir) != 0;
+    for (const sync2scan::KeptRecord& directoryRecord : own->directories) {
+      const IString name(own->name(directoryRecord));
+      if (skipExcluded && isExcluded(IString(), name)) continue;
+      own->unpack(directoryRecord, record);
+      scanDirectory(ownRoot, partnerRoot, here.empty() ? name : here + '\\' + name, &record, produced, consumed);
     }
   }
 
   if (cancel.load(std::memory_order_relaxed) == 0) {
-    // The partners of this directory's files all lie in one partner
-    // directory, which their lookups open once, not once each.
-    const dos::SameDirectoryLookups stretch;
-    HDIR handle = HDIR_CREATE;
-    APIRET rc = findFirst(pattern, handle, kFileMask, record);
-    const bool opened = rc == NO_ERROR;
-    for (; rc == NO_ERROR && cancel.load(std::memory_order_relaxed) == 0; rc = findNext(handle, record)) {
-      if (!isNeverListed(record.achName)) addNewChain(record, partnerRoot, here);
+    if (ownToRead) ownToRead->readFiles(pattern);
+    if (partnerToRead) {
+      // One search of the partner's directory gives the partners of all its
+      // files, and, kept for the scan of the reverse pair, that scan's own
+      // reading of it.
+      const IString partnerPattern = directoryPrefix(partnerRoot, here) + "*.*";
+      partnerToRead->read(partnerPattern, subDirectories);
+      if (kept) kept->rightRead = true;
     }
-    if (opened) DosFindClose(handle);
-    unreadable = unreadable || searchFailed(rc);
+    // The partners of this directory's files that its reading lacks all lie
+    // in one partner directory, which their lookups open once, not once
+    // each.
+    const dos::SameDirectoryLookups stretch;
+    FILEFINDBUF3 other;
+    const bool partnerRead = !oneSided;
+    for (const sync2scan::KeptRecord& file : own->files) {
+      if (cancel.load(std::memory_order_relaxed) != 0) break;
+      own->unpack(file, record);
+      if (isNeverListed(record.achName)) continue;
+      const sync2scan::KeptRecord* match = partnerRead ? partner->findFile(own->name(file)) : nullptr;
+      if (match) partner->unpack(*match, other);
+      addEntry(record, partnerRoot, here, match ? &other : nullptr);
+    }
   }
 
-  if (unreadable && directory) addUnreadableDirectory(*directory, here);
+  if (own->unreadable() && directory) addUnreadableDirectory(*directory, here);
 }
 
 // A directory whose files cannot be listed (its path is too long for the
@@ -213,6 +251,16 @@ ChainEntry* YSyncChain::linkNewEntry()
 
 int YSyncChain::addNewChain(const FILEFINDBUF3& record, const IString& partnerRoot, const IString& relative)
 {
+  addEntry(record, partnerRoot, relative, nullptr);
+  return 1;
+}
+
+// `found` is the partner's record when the reading of the partner's
+// directory holds a file of this name; otherwise the partner is looked up by
+// its path, which also tells a missing partner from a link or a FIFO.
+void YSyncChain::addEntry(const FILEFINDBUF3& record, const IString& partnerRoot, const IString& relative,
+                          const FILEFINDBUF3* found)
+{
   const std::string_view here = withoutBackslashes(relative.view());
   const std::string_view name(record.achName);
   // The info line's text is the partner path behind its label, so the path
@@ -233,7 +281,12 @@ int YSyncChain::addNewChain(const FILEFINDBUF3& record, const IString& partnerRo
   if (info) info->setText(text.c_str());
 
   FILEFINDBUF3 other;
-  const APIRET rc = lookUpFile(partnerPath, name, other);
+  APIRET rc = NO_ERROR;
+  if (found) {
+    other = *found;
+  } else {
+    rc = lookUpFile(partnerPath, name, other);
+  }
   LONG why = 0;
   if (rc == ERROR_FILE_NOT_FOUND || rc == ERROR_NO_MORE_FILES) {
     why = whyMissing;
@@ -248,15 +301,15 @@ int YSyncChain::addNewChain(const FILEFINDBUF3& record, const IString& partnerRo
     const bool thisWinsOlder = (flags & flagPreferThis) != 0 && (flags & flagPrefOldCopy) != 0;
     if (thisWinsOlder) why = whyOlder;
   }
-  if (why == 0) return 1;
+  if (why == 0) return;
 
   const IString fileName(name);
   const IString directory(here);
   const bool excluded = isExcluded(fileName, directory) != 0;
-  if (excluded && (flags & flagHideExcepted) != 0) return 1;
+  if (excluded && (flags & flagHideExcepted) != 0) return;
 
   ChainEntry* entry = linkNewEntry();
-  if (!entry) return 1;
+  if (!entry) return;
   entry->name = fileName;
   entry->subDir = directory;
   entry->mine = record;
@@ -265,7 +318,7 @@ int YSyncChain::addNewChain(const FILEFINDBUF3& record, const IString& partnerRo
   entry->state = excluded ? stNone : stSelected;
   const bool otherDeletes = (flags & flagPreferOther) != 0 && (flags & flagPrefDelDel) != 0;
   if ((why == whyMissing || why == whyNoDir) && otherDeletes) entry->state = stDelete;
-  return 1;
+  return;
 }
 
 // Files are ordered by the host's own time of their last write, in the

@@ -1,22 +1,27 @@
-// The scan of a directory pair against a plain walk, and the memory per entry.
+// The scan of a directory pair against the lower-bound walk, the memory per
+// entry, and the records the two scans of a pair share.
 //
-// Builds two trees of 100,000 files each in 1,000 directories, a tenth of the
-// left files newer than their partners, under the directory given (default
-// $TMPDIR or /tmp), and then, with warm caches and alternating runs:
-//   - baseline: a plain C++ walk doing the directory reads that the scan does
-//     (one pass for the sub-directories, one for the files, a stat of each
-//     own file) and one stat of each partner, keeping the differing files;
+// Builds two trees of N files each (default 100,000; 100 files a directory,
+// 100 directories a group), a tenth of the left files newer than their
+// partners, under the directory given (default $TMPDIR or /tmp), and then,
+// with warm caches and alternating runs:
+//   - lower bound: one walk of the pair that reads each directory of each
+//     side once, stats each entry once and matches the names in memory,
+//     keeping the differing files of both sides;
 //   - scan: YSyncChain::make_chain of the left tree against the right one and
 //     then of the right tree against the left one, on a worker thread, each
 //     chain with an info line attached and the message loop running on the
 //     main thread, as the program's scan thread runs them.
-// The baseline walks both ways too.
-// Prints the median of each, their ratio (target: at most 1.5), and the
-// memory per entry of a chain of 100,000 entries (target: at most 1 KiB).
+// Prints the median of each, their ratio (target: at most 1.3), the cost per
+// file, the memory per entry of a chain that lists every file (target: at
+// most 1 KiB) and the bytes per file of the readings the left scan keeps for
+// the right one (target: at most 64 plus the name).
 //
-//   sync2_scan_bench [dir [--keep]]   --keep leaves the trees for later runs,
-//                                      which find them in dir and reuse them
+//   sync2_scan_bench [dir [--keep]] [--files N]
+//       --keep leaves the trees for later runs, which find them in dir (with
+//       the same N) and reuse them
 #include "engine/sync2.hpp"
+#include "engine/sync2scancache.hpp"
 
 #include "ioc/IApplication.hpp"
 #include "ioc/ICurrentApplication.hpp"
@@ -41,9 +46,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kGroups = 10;
-constexpr int kModules = 100;  // per group: 1,000 directories
-constexpr int kFiles = 100;    // per directory: 100,000 files
+constexpr int kModules = 100;  // directories per group
+constexpr int kFiles = 100;    // files per directory
 constexpr int kRuns = 5;
 
 void touch(const std::string& path, std::time_t when)
@@ -58,11 +62,12 @@ void touch(const std::string& path, std::time_t when)
   ::utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
-void buildTrees(const std::string& root)
+void buildTrees(const std::string& root, int files)
 {
   const std::time_t base = 1590000000;
-  for (int g = 0; g < kGroups; ++g) {
-    for (int m = 0; m < kModules; ++m) {
+  const int directories = std::max(1, files / kFiles);
+  for (int g = 0; g * kModules < directories; ++g) {
+    for (int m = 0; m < kModules && g * kModules + m < directories; ++m) {
       char directory[64];
       std::snprintf(directory, sizeof directory, "group%02d/module%03d", g, m);
       fs::create_directories(root + "/left/" + directory);
@@ -78,7 +83,7 @@ void buildTrees(const std::string& root)
   }
 }
 
-// --- The baseline -----------------------------------------------------------
+// --- The lower bound ------------------------------------------------------
 
 struct Found {
   std::string name;
@@ -87,41 +92,68 @@ struct Found {
   struct stat partner;
 };
 
-void plainWalk(const std::string& ownRoot, const std::string& partnerRoot, const std::string& relative,
-               std::vector<Found>& found)
-{
-  const std::string here = relative.empty() ? ownRoot : ownRoot + "/" + relative;
+// One directory of one side: its sub-directories and its files with their
+// status, each entry stat'ed once.
+struct Read {
   std::vector<std::string> directories;
-  if (DIR* dir = ::opendir(here.c_str())) {
-    while (dirent* entry = ::readdir(dir)) {
-      const std::string_view name = entry->d_name;
-      if (name == "." || name == ".." || name[0] == '.') continue;
-      bool isDirectory = entry->d_type == DT_DIR;
-      if (entry->d_type == DT_UNKNOWN) {
-        struct stat info;
-        isDirectory = ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
-      }
-      if (isDirectory) directories.emplace_back(name);
-    }
-    ::closedir(dir);
-  }
-  for (const std::string& name : directories) {
-    plainWalk(ownRoot, partnerRoot, relative.empty() ? name : relative + "/" + name, found);
-  }
-  DIR* dir = ::opendir(here.c_str());
-  if (!dir) return;
-  const std::string partnerDirectory = relative.empty() ? partnerRoot : partnerRoot + "/" + relative;
+  std::vector<std::pair<std::string, struct stat>> files;
+};
+
+Read readDirectory(const std::string& path)
+{
+  Read read;
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) return read;
   while (dirent* entry = ::readdir(dir)) {
-    struct stat own;
-    if (::fstatat(::dirfd(dir), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(own.st_mode)) continue;
-    struct stat partner;
-    const std::string partnerPath = partnerDirectory + "/" + entry->d_name;
-    const bool missing = ::stat(partnerPath.c_str(), &partner) != 0;
-    if (missing || own.st_mtime / 2 > partner.st_mtime / 2) {
-      found.push_back({entry->d_name, relative, own, partner});
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat info;
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      if (name[0] != '.') read.directories.emplace_back(name);
+    } else if (S_ISREG(info.st_mode)) {
+      read.files.emplace_back(std::string(name), info);
     }
   }
   ::closedir(dir);
+  return read;
+}
+
+// The files of `own` that are newer than their partners in `other` or lack
+// one.
+void compare(const Read& own, const Read& other, const std::string& relative, std::vector<Found>& found)
+{
+  std::vector<const std::pair<std::string, struct stat>*> byName;
+  byName.reserve(other.files.size());
+  for (const auto& file : other.files) byName.push_back(&file);
+  std::sort(byName.begin(), byName.end(), [](auto* a, auto* b) { return a->first < b->first; });
+  for (const auto& file : own.files) {
+    const auto at = std::lower_bound(byName.begin(), byName.end(), file.first,
+                                     [](auto* entry, const std::string& key) { return entry->first < key; });
+    const bool missing = at == byName.end() || (*at)->first != file.first;
+    if (missing || file.second.st_mtime / 2 > (*at)->second.st_mtime / 2) {
+      found.push_back({file.first, relative, file.second, missing ? (struct stat){} : (*at)->second});
+    }
+  }
+}
+
+void lowerBoundWalk(const std::string& leftRoot, const std::string& rightRoot, const std::string& relative,
+                    std::vector<Found>& found)
+{
+  const std::string tail = relative.empty() ? "" : "/" + relative;
+  Read left = readDirectory(leftRoot + tail);
+  Read right = readDirectory(rightRoot + tail);
+  std::vector<std::string> directories = left.directories;
+  for (const std::string& name : right.directories) {
+    if (std::find(left.directories.begin(), left.directories.end(), name) == left.directories.end()) {
+      directories.push_back(name);
+    }
+  }
+  for (const std::string& name : directories) {
+    lowerBoundWalk(leftRoot, rightRoot, relative.empty() ? name : relative + "/" + name, found);
+  }
+  compare(left, right, relative, found);
+  compare(right, left, relative, found);
 }
 
 // --- The scan ---------------------------------------------------------------
@@ -169,9 +201,18 @@ int main(int argc, char** argv)
 {
   // A directory that already holds left/ and right/ (from an earlier run with
   // --keep) is scanned as it is and kept.
-  const char* base = argc > 1 ? argv[1] : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-  const bool keep = argc > 2 && std::string(argv[2]) == "--keep";
-  std::string root = base;
+  std::vector<std::string> arguments;
+  int files = 100000;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--files" && i + 1 < argc) {
+      files = std::atoi(argv[++i]);
+    } else {
+      arguments.emplace_back(argv[i]);
+    }
+  }
+  const char* tmp = std::getenv("TMPDIR");
+  std::string root = !arguments.empty() ? arguments[0] : (tmp ? tmp : "/tmp");
+  const bool keep = arguments.size() > 1 && arguments[1] == "--keep";
   const bool reuse = fs::is_directory(root + "/left") && fs::is_directory(root + "/right");
   if (!reuse) {
     root += "/sync2-scan-XXXXXX";
@@ -179,8 +220,8 @@ int main(int argc, char** argv)
       std::perror("mkdtemp");
       return 1;
     }
-    std::printf("building %d files per side under %s ...\n", kGroups * kModules * kFiles, root.c_str());
-    buildTrees(root);
+    std::printf("building %d files per side under %s ...\n", files, root.c_str());
+    buildTrees(root, files);
   }
 
   IApplication::current();
@@ -190,25 +231,21 @@ int main(int argc, char** argv)
   const IString left(dos::driveFormOfHost(root + "/left"));
   const IString right(dos::driveFormOfHost(root + "/right"));
 
-  std::vector<double> plainTimes;
+  std::vector<double> boundTimes;
   std::vector<double> scanTimes;
-  std::vector<double> bareTimes;
-  std::size_t plainFound = 0;
+  std::size_t boundFound = 0;
   LONG scanFound = 0;
-  auto walkBothWays = [&](std::vector<Found>& found) {
-    plainWalk(root + "/left", root + "/right", "", found);
-    plainWalk(root + "/right", root + "/left", "", found);
-  };
+  LONG leftFiles = 0;
   {
     std::vector<Found> warm;
-    walkBothWays(warm);
+    lowerBoundWalk(root + "/left", root + "/right", "", warm);
   }
   for (int run = 0; run < kRuns; ++run) {
     std::vector<Found> found;
     const auto start = std::chrono::steady_clock::now();
-    walkBothWays(found);
-    plainTimes.push_back(seconds(std::chrono::steady_clock::now() - start));
-    plainFound = found.size();
+    lowerBoundWalk(root + "/left", root + "/right", "", found);
+    boundTimes.push_back(seconds(std::chrono::steady_clock::now() - start));
+    boundFound = found.size();
 
     YSyncChain leftChain("");
     YSyncChain rightChain("");
@@ -216,19 +253,12 @@ int main(int argc, char** argv)
     rightChain.attachInfo(&rightInfo);
     scanTimes.push_back(timedScan(frame, leftChain, rightChain, left, right));
     scanFound = leftChain.QueryNumberOfItems() + rightChain.QueryNumberOfItems();
-
-    YSyncChain bareLeft("");
-    YSyncChain bareRight("");
-    bareTimes.push_back(timedScan(frame, bareLeft, bareRight, left, right));
   }
-  const double plain = median(plainTimes);
+  const double bound = median(boundTimes);
   const double scan = median(scanTimes);
-  std::printf("plain walk:  %.3f s, %zu files differ (median of %d)\n", plain, plainFound, kRuns);
+  std::printf("lower bound: %.3f s, %zu files differ (median of %d)\n", bound, boundFound, kRuns);
   std::printf("chain scans: %.3f s, %d entries, info lines attached\n", scan, static_cast<int>(scanFound));
-  std::printf("ratio scan / plain walk: %.2f (target <= 1.50)\n", scan / plain);
-  std::printf("without info lines: %.3f s, ratio %.2f\n", median(bareTimes), median(bareTimes) / plain);
-  std::printf("the info lines cost %.2f us per looked-up file\n",
-              (scan - median(bareTimes)) / (2.0 * kGroups * kModules * kFiles) * 1e6);
+  std::printf("ratio scan / lower bound: %.2f (target <= 1.30)\n", scan / bound);
 
   // Memory: every left file listed, against a partner that does not exist.
   {
@@ -236,11 +266,28 @@ int main(int argc, char** argv)
     YSyncChain chain("");
     chain.make_chain(left, IString(dos::driveFormOfHost(root + "/nowhere")), "");
     const std::size_t after = heapInUse();
+    leftFiles = chain.QueryNumberOfItems();
     const double perEntry = static_cast<double>(after - before) / chain.QueryNumberOfItems();
     std::printf(
-        "memory: %d entries, %.0f bytes per entry with its strings (target <= 1024); "
+        "memory: %d entries, %.0f bytes per entry with its strings and the kept readings (target <= 1024); "
         "sizeof(ChainEntry) = %zu\n",
         static_cast<int>(chain.QueryNumberOfItems()), perEntry, sizeof(ChainEntry));
+  }
+  std::printf("per file of a side: scan %.3f us, lower bound %.3f us\n", scan / leftFiles * 1e6,
+              bound / leftFiles * 1e6);
+  // The readings that the left scan of the pair keeps for the right one.
+  {
+    sync2scan::takeKeptReadings().reset();
+    YSyncChain chain("");
+    chain.make_chain(left, right, "");
+    const std::size_t with = heapInUse();
+    sync2scan::takeKeptReadings().reset();
+    const std::size_t without = heapInUse();
+    const double perFile = static_cast<double>(with - without) / (2.0 * leftFiles);
+    std::printf(
+        "kept readings: %.1f bytes per file of a side, its name included (target <= 64 + name); "
+        "sizeof(KeptRecord) = %zu\n",
+        perFile, sizeof(sync2scan::KeptRecord));
   }
 
   if (!reuse && !keep) {
