@@ -4,6 +4,7 @@
 #include "engine/sync2.hpp"
 
 #include "dos/confine.hpp"
+#include "dos/copygroup.hpp"
 #include "engine/eas.hpp"
 #include "engine/sync2lookup.hpp"
 #include "ioc/IMessageBox.hpp"
@@ -154,6 +155,71 @@ private:
   std::vector<System> systems_;
 };
 
+namespace {
+
+// The copies of one commit. A copy onto no file goes into place at once; a
+// copy that replaces a file waits, complete in its temporary file, in a
+// group (DosCopyGroup) whose copies reach their targets together after one
+// flush per file system, so that a target holds its old content or its new
+// one after a power cut without a flush per file. The group is committed
+// when it is full, and before the commit ends or stops for a cancel: no
+// copy waits past the end, and none is cut off.
+class CommitCopies {
+public:
+  explicit CommitCopies(CommitWrites& writes) : writes_(writes) {}
+  CommitCopies(const CommitCopies&) = delete;
+  CommitCopies& operator=(const CommitCopies&) = delete;
+  ~CommitCopies() { finish(); }
+
+  void copy(ChainEntry& entry, const IString& source, const IString& target, const IString& targetDirectory)
+  {
+    bool waiting = false;
+    if (group_.add(source, target, DCPY_EXISTING, waiting) != NO_ERROR) {
+      entry.state = stCopyFailed;
+      return;
+    }
+    if (!waiting) {
+      entry.state = stCopied;
+      writes_.wrote(targetDirectory);
+      return;
+    }
+    waiting_.push_back({&entry, targetDirectory});
+    waitingBytes_ += entry.mine.cbFile;
+    if (waiting_.size() >= kMostCopies || waitingBytes_ >= kMostBytes) finish();
+  }
+
+  // Commits the waiting copies and gives their entries their states.
+  void finish()
+  {
+    if (waiting_.empty()) return;
+    const std::vector<APIRET> answers = group_.commit();
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+      const bool copied = i < answers.size() && answers[i] == NO_ERROR;
+      waiting_[i].entry->state = copied ? stCopied : stCopyFailed;
+      if (copied) writes_.wrote(waiting_[i].directory);
+    }
+    waiting_.clear();
+    waitingBytes_ = 0;
+  }
+
+private:
+  // Each waiting copy holds its target directory open, and its temporary
+  // file takes room beside the old target until the group is committed.
+  static constexpr std::size_t kMostCopies = 128;
+  static constexpr ULONGLONG kMostBytes = 256ULL << 20;
+
+  struct Waiting {
+    ChainEntry* entry;
+    IString directory;
+  };
+  CommitWrites& writes_;
+  DosCopyGroup group_;
+  std::vector<Waiting> waiting_;
+  ULONGLONG waitingBytes_ = 0;
+};
+
+}  // namespace
+
 // The directory step and the copy step strip the roots in place for every
 // entry they handle, and the pair control file strips the own root, so the
 // partner root written into that file has the form the chain holds then.
@@ -267,17 +333,23 @@ int YSyncChain::copyAndDelete(CommitWrites& writes)
   }
   Wide done = 0;
   Wide remaining = total;
+  CommitCopies copies(writes);
   for (ChainEntry* entry = first; entry; entry = entry->next) {
-    if (cancel.load(std::memory_order_relaxed) != 0) return 0;
+    if (cancel.load(std::memory_order_relaxed) != 0) {
+      copies.finish();
+      return 0;
+    }
     dir1.strip('\\');
     dir2.strip('\\');
     const IString source = fileOf(dir1, *entry);
     if (entry->state == stSelected || entry->state == stDelete) {
       if (entry->state == stSelected) {
         const IString target = fileOf(dir2, *entry);
-        const bool copied = mayReplace(target, *entry) && DosCopy(source, target, DCPY_EXISTING) == NO_ERROR;
-        entry->state = copied ? stCopied : stCopyFailed;
-        if (copied) writes.wrote(directoryOf(dir2, entry->subDir));
+        if (mayReplace(target, *entry)) {
+          copies.copy(*entry, source, target, directoryOf(dir2, entry->subDir));
+        } else {
+          entry->state = stCopyFailed;
+        }
       } else {
         const bool deleted = mayDelete(source, *entry) && DosDelete(source) == NO_ERROR;
         entry->state = deleted ? stDeleted : stDeleteFailed;
@@ -289,5 +361,6 @@ int YSyncChain::copyAndDelete(CommitWrites& writes)
     }
     if (info) info->setText(progressText(done, total, remaining));
   }
+  copies.finish();
   return 1;
 }

@@ -1,3 +1,4 @@
+#include "dos/copygroup.hpp"
 #include "dos/dosfile.hpp"
 
 #include "dos/confine.hpp"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -127,12 +129,13 @@ bool sameState(const struct stat& a, const struct stat& b)
 
 // Fills the temporary file and gives it the source's metadata; then it only
 // waits to be renamed. When it is to replace an existing target, its content
-// is forced to the medium first, so that not even a power failure can leave
-// the old target's name on a file whose data never arrived. A new target has
-// no old content to lose; it is written back as any other file, as cp does,
-// which keeps a commit of thousands of new files from waiting on the disk for
-// each one.
-APIRET fillTemporary(int source, const struct stat& before, int temporary, bool replacing)
+// is forced to the medium first (`flush`; a group of copies flushes its
+// temporary files together instead), so that not even a power failure can
+// leave the old target's name on a file whose data never arrived. A new
+// target has no old content to lose; it is written back as any other file,
+// as cp does, which keeps a commit of thousands of new files from waiting on
+// the disk for each one.
+APIRET fillTemporary(int source, const struct stat& before, int temporary, bool flush)
 {
   off_t copied;
   APIRET rc = copyContent(source, temporary, before.st_size, copied);
@@ -145,7 +148,7 @@ APIRET fillTemporary(int source, const struct stat& before, int temporary, bool 
   if (::fchmod(temporary, before.st_mode & 0777) != 0) return errnoToRet(errno);
   const struct timespec times[2] = {before.st_atim, before.st_mtim};
   if (::futimens(temporary, times) != 0) return errnoToRet(errno);
-  if (replacing && ::fsync(temporary) != 0) return errnoToRet(errno);
+  if (flush && ::fsync(temporary) != 0) return errnoToRet(errno);
   return NO_ERROR;
 }
 
@@ -165,7 +168,25 @@ APIRET checkTarget(const PlacedPath& target, ULONG option, struct stat& seen, bo
   return NO_ERROR;
 }
 
-APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, ULONG option)
+}  // namespace
+
+// A copy complete in its temporary file, waiting for its rename.
+struct PreparedCopy {
+  PlacedPath target;
+  std::string temporaryName;
+  struct stat seen {};
+  bool replacing = false;
+  APIRET appeared = NO_ERROR;
+  dev_t device = 0;  // the target directory's file system
+};
+
+namespace {
+
+// Everything of a copy up to its rename. `flushReplaced`: a temporary file
+// that is to replace a target is forced to the medium here. On a failure
+// nothing is left behind.
+APIRET prepareCopy(const std::string& sourceHost, const std::string& targetHost, ULONG option, bool flushReplaced,
+                   PreparedCopy& out)
 {
   PlacedPath sourcePath;
   APIRET rc = sourcePath.place(sourceHost);
@@ -182,27 +203,55 @@ APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, UL
   if (!S_ISREG(before.st_mode)) return ERROR_ACCESS_DENIED;
 
   if (hostName(targetHost).empty()) return ERROR_ACCESS_DENIED;  // the host root
-  PlacedPath target;
+  PlacedPath& target = out.target;
   rc = target.place(targetHost, true);
   if (rc != NO_ERROR) return rc;
-  struct stat seen;
-  bool replacing = false;
-  rc = checkTarget(target, option, seen, replacing);
+  rc = checkTarget(target, option, out.seen, out.replacing);
   if (rc != NO_ERROR) return rc;
 
-  std::string temporaryName;
-  int temporary = createTemporary(target.dir(), target.name(), 0600, temporaryName);
+  int temporary = createTemporary(target.dir(), target.name(), 0600, out.temporaryName);
   if (temporary < 0) return errnoToRet(errno);
-  rc = fillTemporary(source.fd, before, temporary, replacing);
+  rc = fillTemporary(source.fd, before, temporary, out.replacing && flushReplaced);
   // Some file systems report a failed write-back only when the file closes.
   if (::close(temporary) != 0 && rc == NO_ERROR && errno != EINTR) rc = errnoToRet(errno);
+  struct stat directory;
+  if (rc == NO_ERROR && ::fstat(target.dir(), &directory) == 0) out.device = directory.st_dev;
+  if (rc != NO_ERROR) {
+    ::unlinkat(target.dir(), out.temporaryName.c_str(), 0);
+    out.temporaryName.clear();
+    return rc;
+  }
   // A target that another program creates while the copy runs is someone's
   // newest content: it was never checked, and it is not replaced.
-  const APIRET appeared = (option & DCPY_EXISTING) != 0 ? ERROR_SHARING_VIOLATION : ERROR_FILE_EXISTS;
-  if (rc == NO_ERROR)
-    rc = moveIntoPlace(target.dir(), temporaryName, target.name(), replacing ? &seen : nullptr, appeared);
-  if (rc != NO_ERROR) ::unlinkat(target.dir(), temporaryName.c_str(), 0);
+  out.appeared = (option & DCPY_EXISTING) != 0 ? ERROR_SHARING_VIOLATION : ERROR_FILE_EXISTS;
+  return NO_ERROR;
+}
+
+// The rename, guarded by the check that the target is still the one seen;
+// on a failure the temporary file is removed.
+APIRET finishCopy(PreparedCopy& copy)
+{
+  PlacedPath& target = copy.target;
+  APIRET rc = moveIntoPlace(target.dir(), copy.temporaryName, target.name(), copy.replacing ? &copy.seen : nullptr,
+                            copy.appeared);
+  if (rc != NO_ERROR) ::unlinkat(target.dir(), copy.temporaryName.c_str(), 0);
+  copy.temporaryName.clear();
   return rc;
+}
+
+void dropCopy(PreparedCopy& copy)
+{
+  if (copy.temporaryName.empty()) return;
+  ::unlinkat(copy.target.dir(), copy.temporaryName.c_str(), 0);
+  copy.temporaryName.clear();
+}
+
+APIRET copyFile(const std::string& sourceHost, const std::string& targetHost, ULONG option)
+{
+  PreparedCopy copy;
+  APIRET rc = prepareCopy(sourceHost, targetHost, option, true, copy);
+  if (rc != NO_ERROR) return rc;
+  return finishCopy(copy);
 }
 
 }  // namespace
@@ -220,4 +269,71 @@ APIRET DosCopy(PCSZ pszSource, PCSZ pszTarget, ULONG ulOption)
   if (rc == NO_ERROR) rc = dos::copyFile(sourceHost, targetHost, ulOption);
   DOS_TRACE("copy", "DosCopy -> %u", rc);
   return rc;
+}
+
+DosCopyGroup::DosCopyGroup() = default;
+
+DosCopyGroup::~DosCopyGroup()
+{
+  discard();
+}
+
+APIRET DosCopyGroup::add(PCSZ pszSource, PCSZ pszTarget, ULONG ulOption, bool& waiting)
+{
+  waiting = false;
+  DOS_TRACE("copy", "DosCopyGroup::add(%s, %s, 0x%x)", dos::traceString(pszSource).c_str(),
+            dos::traceString(pszTarget).c_str(), ulOption);
+  if (pszSource == nullptr || pszTarget == nullptr || (ulOption & ~DCPY_EXISTING) != 0) return ERROR_INVALID_PARAMETER;
+  std::string sourceHost, targetHost;
+  APIRET rc = dos::hostPathOf(pszSource, sourceHost);
+  if (rc == NO_ERROR) rc = dos::hostPathOf(pszTarget, targetHost);
+  if (rc != NO_ERROR) return rc;
+  auto copy = std::make_unique<dos::PreparedCopy>();
+  rc = dos::prepareCopy(sourceHost, targetHost, ulOption, false, *copy);
+  if (rc != NO_ERROR) return rc;
+  // Nothing old to keep: the new file goes into place at once.
+  if (!copy->replacing) return dos::finishCopy(*copy);
+  waiting = true;
+  waiting_.push_back(std::move(copy));
+  return NO_ERROR;
+}
+
+std::vector<APIRET> DosCopyGroup::commit()
+{
+  std::vector<APIRET> answers;
+  answers.reserve(waiting_.size());
+  // One flush per file system: each of them writes out every temporary file
+  // on it, and none is renamed before its content is on the medium.
+  std::vector<dev_t> flushed;
+  APIRET flushFailed = NO_ERROR;
+  for (const auto& copy : waiting_) {
+    bool seen = false;
+    for (dev_t device : flushed) seen = seen || device == copy->device;
+    if (seen) continue;
+    flushed.push_back(copy->device);
+    // The directory is held as a path descriptor, which syncfs does not take.
+    dos::Descriptor directory;
+    directory.fd = ::openat(copy->target.dir(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory.fd < 0 || ::syncfs(directory.fd) != 0) {
+      flushFailed = dos::errnoToRet(errno);
+      break;
+    }
+  }
+  for (const auto& copy : waiting_) {
+    if (flushFailed != NO_ERROR) {
+      dos::dropCopy(*copy);
+      answers.push_back(flushFailed);
+    } else {
+      answers.push_back(dos::finishCopy(*copy));
+    }
+  }
+  DOS_TRACE("copy", "DosCopyGroup::commit: %zu copies, %zu flushes", waiting_.size(), flushed.size());
+  waiting_.clear();
+  return answers;
+}
+
+void DosCopyGroup::discard()
+{
+  for (const auto& copy : waiting_) dos::dropCopy(*copy);
+  waiting_.clear();
 }

@@ -4,8 +4,10 @@
 // setText may be called at a high rate from any thread. From another thread
 // it does not wait: the text is queued, and while it still waits a newer
 // text from the same thread replaces it, so the newest text always shows and
-// the thread's other window calls keep their order. text() answers the
-// bytes exactly as set.
+// the thread's other window calls keep their order. Such texts are laid
+// out at the pace a screen can show (about one per UiCallQueue::textPace in
+// one window): the newest waits out the rest of the pace and then shows.
+// text() answers the bytes exactly as set.
 #pragma once
 
 #include "ioc/IColor.hpp"

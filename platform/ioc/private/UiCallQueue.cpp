@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -39,9 +40,12 @@ struct UiCallQueue::Entry {
   std::function<void()> work;
   std::function<void(Reply)> deferredWork;
   std::shared_ptr<Waiter> waiter;  // the caller that waits; none for posts and texts
+  std::thread::id from;            // the thread that queued it
   std::shared_ptr<WindowCore> target;
+  // Under the mutex: a text's thread may replace it while it is queued or
+  // held.
   std::string text;
-  bool queued = true;
+  bool queued = true;  // a text: until it is shown or dropped
   bool superseded = false;
 };
 
@@ -71,6 +75,9 @@ void UiCallQueue::bindToCurrentThread()
   int fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read);
   QObject::connect(notifier_, &QSocketNotifier::activated, [this] { drain(); });
+  paceTimer_ = new QTimer;
+  paceTimer_->setSingleShot(true);
+  QObject::connect(paceTimer_, &QTimer::timeout, [this] { releaseDue(); });
   std::lock_guard lock(mutex_);
   eventFd_ = fd;
   uiThread_ = std::this_thread::get_id();
@@ -150,10 +157,19 @@ void UiCallQueue::postText(const std::shared_ptr<WindowCore>& target, std::strin
 
 void UiCallQueue::dropPendingTexts(const WindowCore* target)
 {
-  std::lock_guard lock(mutex_);
-  for (const auto& entry : queue_) {
-    if (entry->kind == Entry::Kind::text && entry->target.get() == target) entry->superseded = true;
+  std::vector<std::shared_ptr<Entry>> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& entry : queue_) {
+      if (entry->kind == Entry::Kind::text && entry->target.get() == target) entry->superseded = true;
+    }
+    auto heldHere = [&](const std::shared_ptr<Entry>& entry) { return entry->target.get() == target; };
+    for (const auto& entry : held_) {
+      if (heldHere(entry)) entry->queued = false;
+    }
+    std::erase_if(held_, heldHere);
   }
+  armPaceTimer();
 }
 
 void UiCallQueue::open()
@@ -165,6 +181,7 @@ void UiCallQueue::open()
 void UiCallQueue::close()
 {
   std::deque<std::shared_ptr<Entry>> dropped;
+  std::vector<std::shared_ptr<Entry>> droppedHeld;
   {
     std::lock_guard lock(mutex_);
     closed_ = true;
@@ -175,8 +192,12 @@ void UiCallQueue::close()
     }
     for (const auto& waiter : inFlight_) waiter->done = true;
     inFlight_.clear();
+    for (const auto& entry : held_) entry->queued = false;
+    droppedHeld.swap(held_);
+    lastShown_.clear();
     finished_.notify_all();
   }
+  if (paceTimer_ != nullptr) paceTimer_->stop();
   // The dropped work (and the window cores it holds) is released here, on
   // the user-interface thread, outside the lock.
 }
@@ -185,6 +206,7 @@ void UiCallQueue::drain()
 {
   std::uint64_t count = 0;
   while (::read(eventFd_, &count, sizeof count) < 0 && errno == EINTR) {}
+  releaseDue();
   // Only the entries present now: a thread that keeps queueing must not keep
   // the loop from painting and handling input. The rest waits for the next
   // wake-up, which is signalled below.
@@ -200,9 +222,16 @@ void UiCallQueue::drain()
       if (queue_.empty()) return;
       entry = std::move(queue_.front());
       queue_.pop_front();
-      entry->queued = false;
+      // A text stays open to replacement until it is shown (takeText).
+      if (entry->kind != Entry::Kind::text) entry->queued = false;
       if (entry->kind == Entry::Kind::deferred) inFlight_.push_back(entry->waiter);
     }
+    if (entry->kind == Entry::Kind::text) {
+      takeText(entry);
+      continue;
+    }
+    // The thread's earlier texts show before its later calls run.
+    releaseHeld(entry->from);
     run(*entry);
   }
   std::lock_guard lock(mutex_);
@@ -217,23 +246,138 @@ void UiCallQueue::run(Entry& entry)
     if (entry.waiter) complete(*entry.waiter, true, 0);
     return;
   case Entry::Kind::deferred: entry.deferredWork(Reply(std::make_shared<Reply::State>(*this, entry.waiter))); return;
-  case Entry::Kind::text: {
-    std::string text;
-    bool superseded;
+  case Entry::Kind::text: showText(entry); return;
+  }
+}
+
+UiCallQueue::Clock::time_point UiCallQueue::dueAfter(const Shown& shown)
+{
+  const double missing = std::max(0.0, 1.0 - shown.credit);
+  return shown.at + std::chrono::duration_cast<Clock::duration>(missing * textPace);
+}
+
+void UiCallQueue::takeText(const std::shared_ptr<Entry>& entry)
+{
+  {
+    std::lock_guard lock(mutex_);
+    if (entry->superseded) {
+      entry->queued = false;
+      return;
+    }
+  }
+  // A text already held for the window: this newer one takes its place. No
+  // call of either thread came between them, or that call would have shown
+  // the held one first.
+  auto same = std::find_if(held_.begin(), held_.end(),
+                           [&](const std::shared_ptr<Entry>& held) { return held->target == entry->target; });
+  if (same != held_.end()) {
     {
       std::lock_guard lock(mutex_);
-      text = std::move(entry.text);
-      superseded = entry.superseded;
+      (*same)->queued = false;
     }
-    if (!superseded) entry.target->applyQueuedText(std::move(text));
+    held_.erase(same);
+    held_.push_back(entry);
     return;
   }
+  const Clock::time_point now = Clock::now();
+  std::erase_if(lastShown_, [&](const Shown& shown) { return now - shown.at >= kTextBurst * textPace; });
+  bool recent = std::any_of(lastShown_.begin(), lastShown_.end(), [&](const Shown& shown) {
+    return shown.window == entry->target.get() && now < dueAfter(shown);
+  });
+  if (recent) {
+    held_.push_back(entry);
+    armPaceTimer();
+    return;
   }
+  releaseHeld(entry->from);
+  showText(*entry);
+}
+
+void UiCallQueue::showText(Entry& entry)
+{
+  std::string text;
+  {
+    std::lock_guard lock(mutex_);
+    if (!entry.queued || entry.superseded) {
+      entry.queued = false;
+      return;
+    }
+    text = std::move(entry.text);
+    entry.queued = false;
+  }
+  entry.target->applyQueuedText(std::move(text));
+  const WindowCore* window = entry.target.get();
+  const Clock::time_point now = Clock::now();
+  auto shown = std::find_if(lastShown_.begin(), lastShown_.end(),
+                            [&](const Shown& earlier) { return earlier.window == window; });
+  if (shown != lastShown_.end()) {
+    const double regained = std::chrono::duration<double>(now - shown->at) / textPace;
+    shown->credit = std::min(static_cast<double>(kTextBurst), shown->credit + regained) - 1;
+    shown->at = now;
+  } else {
+    lastShown_.push_back({window, now, kTextBurst - 1.0});
+  }
+}
+
+void UiCallQueue::releaseHeld(std::thread::id thread, const Entry* last)
+{
+  if (held_.empty()) return;
+  std::vector<std::shared_ptr<Entry>> due;
+  auto it = held_.begin();
+  while (it != held_.end()) {
+    if ((*it)->from != thread) {
+      ++it;
+      continue;
+    }
+    bool isLast = it->get() == last;
+    due.push_back(std::move(*it));
+    it = held_.erase(it);
+    if (isLast) break;
+  }
+  for (const auto& entry : due) showText(*entry);
+  if (!due.empty()) armPaceTimer();
+}
+
+void UiCallQueue::releaseDue()
+{
+  for (;;) {
+    const Clock::time_point now = Clock::now();
+    auto due = std::find_if(held_.begin(), held_.end(), [&](const std::shared_ptr<Entry>& entry) {
+      return std::none_of(lastShown_.begin(), lastShown_.end(), [&](const Shown& shown) {
+        return shown.window == entry->target.get() && now < dueAfter(shown);
+      });
+    });
+    if (due == held_.end()) break;
+    std::shared_ptr<Entry> entry = *due;
+    releaseHeld(entry->from, entry.get());
+  }
+  armPaceTimer();
+}
+
+void UiCallQueue::armPaceTimer()
+{
+  if (paceTimer_ == nullptr) return;
+  if (held_.empty()) {
+    paceTimer_->stop();
+    return;
+  }
+  const Clock::time_point now = Clock::now();
+  Clock::time_point first = Clock::time_point::max();
+  for (const auto& entry : held_) {
+    Clock::time_point due = now;
+    for (const Shown& shown : lastShown_) {
+      if (shown.window == entry->target.get()) due = std::max(now, dueAfter(shown));
+    }
+    first = std::min(first, due);
+  }
+  auto wait = std::chrono::ceil<std::chrono::milliseconds>(first - now);
+  paceTimer_->start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
 void UiCallQueue::push(const std::shared_ptr<Entry>& entry, std::unique_lock<std::mutex>&)
 {
   bool wasEmpty = queue_.empty();
+  entry->from = std::this_thread::get_id();
   queue_.push_back(entry);
   lastQueuedByThisThread = entry;
   if (wasEmpty) signal();

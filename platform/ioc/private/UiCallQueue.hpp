@@ -15,6 +15,13 @@
 // moves relative to another call of the same thread, and a scan that writes
 // a text per file does not pay one round trip per file.
 //
+// Texts are also paced to what a screen can show: a window whose text was
+// laid out less than textPace ago holds its next queued text back (the
+// thread that set it goes on replacing it in place, with no wake-up) until
+// the pace has passed; after a pause two texts may show at once. A held text is shown before any later call of the
+// thread that set it runs, so the order stays; a text set on the
+// user-interface thread drops it.
+//
 // Shutdown: once the message loop has ended (close), queued calls are dropped
 // and their callers released with a neutral answer, callers waiting on a
 // deferred answer (a message box) likewise, and later calls return at once.
@@ -22,6 +29,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -32,6 +40,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace ioc {
 
@@ -41,6 +50,9 @@ class UiCallQueue {
   struct Waiter;
 
 public:
+  // The least time between two texts laid out in one window.
+  static constexpr std::chrono::milliseconds textPace{30};
+
   // The answer to a deferred call, handed to its work on the user-interface
   // thread. Copies share one answer; the first answer counts. When the last
   // copy goes without an answer, the caller gets the neutral answer.
@@ -81,7 +93,7 @@ public:
   // queued entry where that is a text for the same window.
   void postText(const std::shared_ptr<WindowCore>& target, std::string text);
   // A text set on the user-interface thread is newer than any still queued
-  // for that window: those are skipped.
+  // or held for that window: those are skipped.
   void dropPendingTexts(const WindowCore* target);
 
   // The message loop starts (open) or has ended (close).
@@ -99,6 +111,16 @@ private:
   void signal();
   void complete(Waiter& waiter, bool answered, long value);
   void run(Entry& entry);
+  // Texts: show one now, or hold it back until its window's pace has passed.
+  void takeText(const std::shared_ptr<Entry>& entry);
+  void showText(Entry& entry);
+  // Shows the held texts of the thread, in their order, up to and including
+  // `last` (all of them when none is given).
+  void releaseHeld(std::thread::id thread, const Entry* last = nullptr);
+  void releaseDue();
+  void armPaceTimer();
+
+  using Clock = std::chrono::steady_clock;
 
   mutable std::mutex mutex_;
   std::condition_variable finished_;
@@ -110,6 +132,22 @@ private:
   std::thread::id uiThread_;  // written once, before bound_ is set
   int eventFd_ = -1;
   QSocketNotifier* notifier_ = nullptr;
+
+  // User-interface thread only (the texts of held entries stay under the
+  // mutex: their threads still replace them).
+  std::vector<std::shared_ptr<Entry>> held_;  // in the order they arrived
+  // Each window earns one layout per pace and may save up kTextBurst of
+  // them: after a pause, a new text and the first of a stream that follows
+  // it both show at once.
+  static constexpr int kTextBurst = 2;
+  struct Shown {
+    const WindowCore* window;
+    Clock::time_point at;  // of its last layout
+    double credit;         // the layouts earned and not used, after that one
+  };
+  static Clock::time_point dueAfter(const Shown& shown);
+  std::vector<Shown> lastShown_;  // windows whose text was laid out within the pace
+  QTimer* paceTimer_ = nullptr;
 };
 
 // The common form of a window call: on the user-interface thread the call
