@@ -15,6 +15,7 @@
 //
 //   app_bench [dir [--keep]]   --keep leaves the trees for later runs, which
 //                               find them in dir and reuse them
+#include "bench/support/BenchTrees.hpp"
 #include "engine/sync2.hpp"
 
 #include "ioc/IApplication.hpp"
@@ -22,7 +23,6 @@
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +31,6 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -39,57 +38,16 @@ namespace fs = std::filesystem;
 
 extern char** environ;
 
+using benchsupport::Clock;
+using benchsupport::median;
+using benchsupport::seconds;
+
 namespace {
 
 constexpr int kGroups = 10;
 constexpr int kModules = 100;  // per group: 1,000 directories
 constexpr int kFiles = 100;    // per directory: 100,000 files
 constexpr int kRuns = 5;
-
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::duration elapsed)
-{
-  return std::chrono::duration<double>(elapsed).count();
-}
-
-double median(std::vector<double> values)
-{
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-void touch(const std::string& path, std::time_t when)
-{
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    std::perror(path.c_str());
-    std::exit(1);
-  }
-  ::close(fd);
-  const timespec times[2] = {{when, 0}, {when, 0}};
-  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
-}
-
-void buildTrees(const std::string& root)
-{
-  const std::time_t base = 1590000000;
-  for (int g = 0; g < kGroups; ++g) {
-    for (int m = 0; m < kModules; ++m) {
-      char directory[64];
-      std::snprintf(directory, sizeof directory, "group%02d/module%03d", g, m);
-      fs::create_directories(root + "/left/" + directory);
-      fs::create_directories(root + "/right/" + directory);
-      for (int f = 0; f < kFiles; ++f) {
-        char name[64];
-        std::snprintf(name, sizeof name, "/source_file_%05d.cpp", f);
-        const bool differs = (g * kModules * kFiles + m * kFiles + f) % 10 == 0;
-        touch(root + "/left/" + directory + name, differs ? base + 3600 : base);
-        touch(root + "/right/" + directory + name, base);
-      }
-    }
-  }
-}
 
 // As the scan benchmark times it: both scans on a worker while the main
 // thread runs the message loop that shows the info-line texts; the worker
@@ -101,16 +59,7 @@ double timedEngineScan(IFrameWindow& frame, IStaticText& leftInfo, IStaticText& 
   YSyncChain rightChain("");
   leftChain.attachInfo(&leftInfo);
   rightChain.attachInfo(&rightInfo);
-  double elapsed = 0;
-  std::thread worker([&] {
-    const auto start = Clock::now();
-    leftChain.make_chain(left, right, "");
-    rightChain.make_chain(right, left, "");
-    elapsed = seconds(Clock::now() - start);
-    frame.close();
-  });
-  IApplication::current().run();
-  worker.join();
+  const double elapsed = benchsupport::timedScans(frame, leftChain, rightChain, left, right);
   entries = leftChain.QueryNumberOfItems() + rightChain.QueryNumberOfItems();
   return elapsed;
 }
@@ -200,7 +149,7 @@ int main(int argc, char** argv)
       return 1;
     }
     std::printf("building %d files per side under %s ...\n", kGroups * kModules * kFiles, root.c_str());
-    buildTrees(root);
+    benchsupport::buildTrees(root, kGroups * kModules * kFiles);
   }
   const std::string home = makeProgramHome();
 

@@ -10,6 +10,7 @@
 // `sync` that gives its copies the same durability. The goal is a commit
 // within 1.1 times that time. The ratio against `cp -a` alone, which leaves
 // its copies in memory, is printed beside it.
+#include "bench/support/BenchTrees.hpp"
 #include "engine/sync2.hpp"
 
 #include "ioc/IApplication.hpp"
@@ -17,23 +18,22 @@
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace fs = std::filesystem;
+
+using benchsupport::Clock;
+using benchsupport::CommitRun;
+using benchsupport::median;
+using benchsupport::secondsSince;
+using benchsupport::writeRandomFile;
 
 namespace {
 
@@ -43,27 +43,6 @@ constexpr int kSmallPerDirectory = 100;
 constexpr std::size_t kSmallBytes = 4 << 10;
 constexpr int kLarge = 20;
 constexpr std::size_t kLargeBytes = 20 << 20;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Content that no file system can fold: a xorshift stream.
-void writeRandomFile(const fs::path& path, std::size_t size, std::uint64_t& state)
-{
-  std::vector<std::uint64_t> words(size / sizeof(std::uint64_t));
-  for (std::uint64_t& word : words) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    word = state;
-  }
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(size));
-}
 
 void makeSource(const fs::path& source)
 {
@@ -87,23 +66,8 @@ void makeSource(const fs::path& source)
 
 bool runCopyProgram(const fs::path& source, const fs::path& target)
 {
-  std::string program = "cp";
-  std::string archive = "-a";
-  std::string from = source.string();
-  std::string to = target.string();
-  char* argv[] = {program.data(), archive.data(), from.data(), to.data(), nullptr};
-  pid_t child = -1;
-  if (::posix_spawnp(&child, "cp", nullptr, nullptr, argv, environ) != 0) return false;
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return benchsupport::runProgram({"cp", "-a", source.string(), target.string()});
 }
-
-struct CommitRun {
-  double seconds = 0;
-  LONG entries = 0;
-  LONG copied = 0;
-};
 
 CommitRun runCommit(const fs::path& source, const fs::path& target)
 {
@@ -118,38 +82,16 @@ CommitRun runCommit(const fs::path& source, const fs::path& target)
 
   CommitRun run;
   run.entries = chain.QueryNumberOfItems();
-  const Clock::time_point start = Clock::now();
-  std::thread worker([&] {
-    chain.Commit();
-    run.seconds = secondsSince(start);
-    frame.close();
-  });
-  IApplication::current().run();
-  worker.join();
-  for (const ChainEntry* entry = chain.first; entry; entry = entry->next) {
-    if (entry->state == stCopied) ++run.copied;
-  }
+  run.seconds = benchsupport::timedOnWorker(frame, [&] { chain.Commit(); });
+  run.copied = benchsupport::copiedEntries(chain);
   return run;
-}
-
-double median(std::vector<double> values)
-{
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string base = argc > 1 ? argv[1] : (tmp && *tmp ? tmp : "/tmp");
-  std::string pattern = base + "/commit-bench-XXXXXX";
-  if (!::mkdtemp(pattern.data())) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  const fs::path root = fs::canonical(pattern);
+  const fs::path root = benchsupport::makeTemporaryRoot(argc > 1 ? argv[1] : nullptr, "commit-bench");
   const fs::path source = root / "source";
   IApplication::current();
   makeSource(source);

@@ -11,6 +11,7 @@
 // them, in groups, and flushes what it wrote before it ends; `sync` gives
 // rsync's copies the same durability. The goal is at most 1.1 times that
 // time.
+#include "bench/support/BenchTrees.hpp"
 #include "engine/sync2.hpp"
 
 #include "ioc/IApplication.hpp"
@@ -18,25 +19,24 @@
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace fs = std::filesystem;
+
+using benchsupport::Clock;
+using benchsupport::CommitRun;
+using benchsupport::median;
+using benchsupport::secondsSince;
+using benchsupport::writeRandomFile;
 
 namespace {
 
@@ -46,31 +46,11 @@ constexpr int kSmallPerDirectory = 100;
 constexpr std::size_t kSmallBytes = 4 << 10;
 constexpr int kReplacedEvery = 10;
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Content that no file system can fold: a xorshift stream.
-void writeRandomFile(const fs::path& path, std::size_t size, std::uint64_t& state)
-{
-  std::vector<std::uint64_t> words(size / sizeof(std::uint64_t));
-  for (std::uint64_t& word : words) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    word = state;
-  }
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(size));
-}
-
 fs::path fileOf(const fs::path& root, int d, int f)
 {
-  char directory[16];
-  char name[16];
+  // Room for any int, so no name is ever cut.
+  char directory[32];
+  char name[32];
   std::snprintf(directory, sizeof directory, "D%02d", d);
   std::snprintf(name, sizeof name, "F%03d.DAT", f);
   return root / directory / name;
@@ -113,23 +93,8 @@ void rewriteSome(const fs::path& source, std::uint64_t& state)
 
 bool runRsync(const fs::path& source, const fs::path& target)
 {
-  std::string program = "rsync";
-  std::string archive = "-a";
-  std::string from = source.string() + "/";
-  std::string to = target.string() + "/";
-  char* argv[] = {program.data(), archive.data(), from.data(), to.data(), nullptr};
-  pid_t child = -1;
-  if (::posix_spawnp(&child, "rsync", nullptr, nullptr, argv, environ) != 0) return false;
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return benchsupport::runProgram({"rsync", "-a", source.string() + "/", target.string() + "/"});
 }
-
-struct CommitRun {
-  double seconds = 0;
-  LONG entries = 0;
-  LONG copied = 0;
-};
 
 // The scan of the source against the partner and the commit of what it
 // selected, timed together, as rsync's run compares and copies.
@@ -141,41 +106,21 @@ CommitRun runScanAndCommit(const fs::path& source, const fs::path& target)
   chain.attachFrame(&frame);
   chain.attachInfo(&info);
   CommitRun run;
-  const Clock::time_point start = Clock::now();
-  std::thread worker([&] {
+  run.seconds = benchsupport::timedOnWorker(frame, [&] {
     chain.make_chain(IString(dos::driveFormOfHost(source.string())), IString(dos::driveFormOfHost(target.string())),
                      IString());
     run.entries = chain.QueryNumberOfItems();
     chain.Commit();
-    run.seconds = secondsSince(start);
-    frame.close();
   });
-  IApplication::current().run();
-  worker.join();
-  for (const ChainEntry* entry = chain.first; entry; entry = entry->next) {
-    if (entry->state == stCopied) ++run.copied;
-  }
+  run.copied = benchsupport::copiedEntries(chain);
   return run;
-}
-
-double median(std::vector<double> values)
-{
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string base = argc > 1 ? argv[1] : (tmp && *tmp ? tmp : "/tmp");
-  std::string pattern = base + "/replace-bench-XXXXXX";
-  if (!::mkdtemp(pattern.data())) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  const fs::path root = fs::canonical(pattern);
+  const fs::path root = benchsupport::makeTemporaryRoot(argc > 1 ? argv[1] : nullptr, "replace-bench");
   const fs::path source = root / "source";
   IApplication::current();
   const int files = kDirectories * kSmallPerDirectory;

@@ -20,6 +20,7 @@
 //   sync2_scan_bench [dir [--keep]] [--files N]
 //       --keep leaves the trees for later runs, which find them in dir (with
 //       the same N) and reuse them
+#include "bench/support/BenchTrees.hpp"
 #include "engine/sync2.hpp"
 #include "engine/sync2scancache.hpp"
 
@@ -38,50 +39,17 @@
 #include <malloc.h>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
+using benchsupport::median;
+using benchsupport::seconds;
+
 namespace {
 
-constexpr int kModules = 100;  // directories per group
-constexpr int kFiles = 100;    // files per directory
 constexpr int kRuns = 5;
-
-void touch(const std::string& path, std::time_t when)
-{
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    std::perror(path.c_str());
-    std::exit(1);
-  }
-  ::close(fd);
-  const timespec times[2] = {{when, 0}, {when, 0}};
-  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
-}
-
-void buildTrees(const std::string& root, int files)
-{
-  const std::time_t base = 1590000000;
-  const int directories = std::max(1, files / kFiles);
-  for (int g = 0; g * kModules < directories; ++g) {
-    for (int m = 0; m < kModules && g * kModules + m < directories; ++m) {
-      char directory[64];
-      std::snprintf(directory, sizeof directory, "group%02d/module%03d", g, m);
-      fs::create_directories(root + "/left/" + directory);
-      fs::create_directories(root + "/right/" + directory);
-      for (int f = 0; f < kFiles; ++f) {
-        char name[64];
-        std::snprintf(name, sizeof name, "/source_file_%05d.cpp", f);
-        const bool differs = (g * kModules * kFiles + m * kFiles + f) % 10 == 0;
-        touch(root + "/left/" + directory + name, differs ? base + 3600 : base);
-        touch(root + "/right/" + directory + name, base);
-      }
-    }
-  }
-}
 
 // --- The lower bound ------------------------------------------------------
 
@@ -158,37 +126,6 @@ void lowerBoundWalk(const std::string& leftRoot, const std::string& rightRoot, c
 
 // --- The scan ---------------------------------------------------------------
 
-double seconds(std::chrono::steady_clock::duration elapsed)
-{
-  return std::chrono::duration<double>(elapsed).count();
-}
-
-double median(std::vector<double> values)
-{
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-// Runs the scans of both sides on a worker thread while the main thread runs
-// the message loop that shows the worker's info-line texts; the worker then
-// closes the (hidden) frame, which ends the loop. Answers the time of the
-// two scans.
-double timedScan(IFrameWindow& frame, YSyncChain& leftChain, YSyncChain& rightChain, const IString& left,
-                 const IString& right)
-{
-  double elapsed = 0;
-  std::thread worker([&] {
-    const auto start = std::chrono::steady_clock::now();
-    leftChain.make_chain(left, right, "");
-    rightChain.make_chain(right, left, "");
-    elapsed = seconds(std::chrono::steady_clock::now() - start);
-    frame.close();
-  });
-  IApplication::current().run();
-  worker.join();
-  return elapsed;
-}
-
 std::size_t heapInUse()
 {
   malloc_trim(0);
@@ -221,7 +158,7 @@ int main(int argc, char** argv)
       return 1;
     }
     std::printf("building %d files per side under %s ...\n", files, root.c_str());
-    buildTrees(root, files);
+    benchsupport::buildTrees(root, files);
   }
 
   IApplication::current();
@@ -251,7 +188,7 @@ int main(int argc, char** argv)
     YSyncChain rightChain("");
     leftChain.attachInfo(&leftInfo);
     rightChain.attachInfo(&rightInfo);
-    scanTimes.push_back(timedScan(frame, leftChain, rightChain, left, right));
+    scanTimes.push_back(benchsupport::timedScans(frame, leftChain, rightChain, left, right));
     scanFound = leftChain.QueryNumberOfItems() + rightChain.QueryNumberOfItems();
   }
   const double bound = median(boundTimes);

@@ -10,6 +10,7 @@
 // thread / scan thread (target: at most 0.10).
 //
 //   sync2_uicpu_bench [dir]
+#include "bench/support/BenchTrees.hpp"
 #include "engine/sync2.hpp"
 
 #include "ioc/IApplication.hpp"
@@ -17,68 +18,25 @@
 #include "ioc/IFrameWindow.hpp"
 #include "ioc/IStaticText.hpp"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
+using benchsupport::median;
+using benchsupport::threadCpu;
+
 namespace {
 
 constexpr int kDirectories = 400;
 constexpr int kFiles = 100;  // per directory
 constexpr int kRuns = 5;
-
-void touch(const std::string& path, std::time_t when)
-{
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    std::perror(path.c_str());
-    std::exit(1);
-  }
-  ::close(fd);
-  const timespec times[2] = {{when, 0}, {when, 0}};
-  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
-}
-
-void buildTrees(const std::string& root)
-{
-  const std::time_t base = 1590000000;
-  for (int d = 0; d < kDirectories; ++d) {
-    char directory[64];
-    std::snprintf(directory, sizeof directory, "/group%02d/module%03d", d / 100, d % 100);
-    fs::create_directories(root + "/left" + directory);
-    fs::create_directories(root + "/right" + directory);
-    for (int f = 0; f < kFiles; ++f) {
-      char name[64];
-      std::snprintf(name, sizeof name, "/source_file_%05d.cpp", f);
-      const bool differs = (d * kFiles + f) % 10 == 0;
-      touch(root + "/left" + directory + name, differs ? base + 3600 : base);
-      touch(root + "/right" + directory + name, base);
-    }
-  }
-}
-
-double threadCpu()
-{
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> values)
-{
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 }  // namespace
 
@@ -91,7 +49,7 @@ int main(int argc, char** argv)
     return 1;
   }
   std::printf("building %d files per side under %s ...\n", kDirectories * kFiles, root.c_str());
-  buildTrees(root);
+  benchsupport::buildTrees(root, kDirectories * kFiles);
 
   IApplication::current();
   IFrameWindow frame(1001);

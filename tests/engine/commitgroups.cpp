@@ -4,13 +4,8 @@
 // another program edits while its copy waits in a group is kept.
 #include "commitfixture.hpp"
 
+#include "tests/support/FirstReadGate.hpp"
 #include "tests/support/Host.hpp"
-
-#include <atomic>
-#include <functional>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/fanotify.h>
 
 namespace {
 
@@ -51,60 +46,6 @@ TEST_F(CommitGroupsTest, ManyReplacementsEndCopiedOrFailedWithEveryTargetOldOrNe
   EXPECT_EQ(temporaryFiles(right()), 0);
 }
 
-// Runs an action at the first read of a file, before the read goes on
-// (fanotify permission events; root only).
-class FirstReadGate {
-public:
-  FirstReadGate(const std::string& host, std::function<void()> action) : action_(std::move(action))
-  {
-    notify_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
-    stop_ = ::eventfd(0, EFD_CLOEXEC);
-    if (notify_ < 0 || stop_ < 0) return;
-    if (::fanotify_mark(notify_, FAN_MARK_ADD, FAN_ACCESS_PERM, AT_FDCWD, host.c_str()) != 0) return;
-    armed_ = true;
-    listener_ = std::thread([this] { answer(); });
-  }
-  ~FirstReadGate()
-  {
-    if (armed_) {
-      std::uint64_t one = 1;
-      EXPECT_EQ(::write(stop_, &one, sizeof one), static_cast<ssize_t>(sizeof one));
-      listener_.join();
-    }
-    if (notify_ >= 0) ::close(notify_);
-    if (stop_ >= 0) ::close(stop_);
-  }
-  bool armed() const { return armed_; }
-  bool fired() const { return fired_.load(); }
-
-private:
-  void answer()
-  {
-    for (;;) {
-      struct pollfd waits[2] = {{notify_, POLLIN, 0}, {stop_, POLLIN, 0}};
-      if (::poll(waits, 2, -1) < 0) continue;
-      if ((waits[0].revents & POLLIN) == 0) return;
-      alignas(fanotify_event_metadata) char buffer[4096];
-      ssize_t got = ::read(notify_, buffer, sizeof buffer);
-      for (auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer); got > 0 && FAN_EVENT_OK(event, got);
-           event = FAN_EVENT_NEXT(event, got)) {
-        if (!fired_) action_();
-        fired_ = true;
-        struct fanotify_response response = {event->fd, FAN_ALLOW};
-        EXPECT_EQ(::write(notify_, &response, sizeof response), static_cast<ssize_t>(sizeof response));
-        ::close(event->fd);
-      }
-    }
-  }
-
-  std::function<void()> action_;
-  int notify_ = -1;
-  int stop_ = -1;
-  bool armed_ = false;
-  std::atomic<bool> fired_{false};
-  std::thread listener_;
-};
-
 TEST_F(CommitGroupsTest, ATargetEditedWhileItsCopyWaitsIsKept)
 {
   if (!testsupport::runningAsRoot()) GTEST_SKIP() << "fanotify permission events need root";
@@ -115,7 +56,7 @@ TEST_F(CommitGroupsTest, ATargetEditedWhileItsCopyWaitsIsKept)
   }
   // While B is copied, A's copy already waits in the group for its rename:
   // the user edits A's target then.
-  FirstReadGate gate(left("B.TXT"), [&] { tree.writeFile("right/A.TXT", "the user's edit"); });
+  testsupport::FirstReadGate gate(left("B.TXT"), [&] { tree.writeFile("right/A.TXT", "the user's edit"); });
   if (!gate.armed()) GTEST_SKIP() << "no fanotify permission events here";
   EXPECT_EQ(runCommit(), 1);
   EXPECT_TRUE(gate.fired());

@@ -1,23 +1,20 @@
 #include "dos/dos.hpp"
 
 #include "tests/support/FileTimes.hpp"
+#include "tests/support/FirstReadGate.hpp"
 #include "tests/support/Host.hpp"
 #include "tests/support/Scoped.hpp"
 #include "tests/support/TempTree.hpp"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <poll.h>
 #include <string>
-#include <sys/eventfd.h>
-#include <sys/fanotify.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,6 +24,7 @@
 #include <unistd.h>
 #include <vector>
 
+using testsupport::FirstReadGate;
 using testsupport::localTime;
 using testsupport::runningAsRoot;
 using testsupport::ScopedTmpfs;
@@ -62,60 +60,6 @@ struct timespec modificationTime(const std::string& host)
   EXPECT_EQ(::stat(host.c_str(), &info), 0);
   return info.st_mtim;
 }
-
-// Runs an action at the first read of a file, before the read goes on
-// (fanotify permission events; root only). Later reads pass at once.
-class FirstReadGate {
-public:
-  FirstReadGate(const std::string& host, std::function<void()> action) : action_(std::move(action))
-  {
-    notify_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_CLOEXEC);
-    stop_ = ::eventfd(0, EFD_CLOEXEC);
-    if (notify_ < 0 || stop_ < 0) return;
-    if (::fanotify_mark(notify_, FAN_MARK_ADD, FAN_ACCESS_PERM, AT_FDCWD, host.c_str()) != 0) return;
-    armed_ = true;
-    listener_ = std::thread([this] { answer(); });
-  }
-  ~FirstReadGate()
-  {
-    if (armed_) {
-      std::uint64_t one = 1;
-      EXPECT_EQ(::write(stop_, &one, sizeof one), static_cast<ssize_t>(sizeof one));
-      listener_.join();
-    }
-    if (notify_ >= 0) ::close(notify_);
-    if (stop_ >= 0) ::close(stop_);
-  }
-  bool armed() const { return armed_; }
-  bool fired() const { return fired_.load(); }
-
-private:
-  void answer()
-  {
-    for (;;) {
-      struct pollfd waits[2] = {{notify_, POLLIN, 0}, {stop_, POLLIN, 0}};
-      if (::poll(waits, 2, -1) < 0) continue;
-      if ((waits[0].revents & POLLIN) == 0) return;  // stopped, nothing pending
-      alignas(fanotify_event_metadata) char buffer[4096];
-      ssize_t got = ::read(notify_, buffer, sizeof buffer);
-      for (auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer); got > 0 && FAN_EVENT_OK(event, got);
-           event = FAN_EVENT_NEXT(event, got)) {
-        if (!fired_) action_();
-        fired_ = true;
-        struct fanotify_response response = {event->fd, FAN_ALLOW};
-        EXPECT_EQ(::write(notify_, &response, sizeof response), static_cast<ssize_t>(sizeof response));
-        ::close(event->fd);
-      }
-    }
-  }
-
-  std::function<void()> action_;
-  int notify_ = -1;
-  int stop_ = -1;
-  bool armed_ = false;
-  std::atomic<bool> fired_{false};
-  std::thread listener_;
-};
 
 TEST(Copy, CopiesContentPermissionsTimeAndUserAttributes)
 {
