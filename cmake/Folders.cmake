@@ -70,10 +70,7 @@ function(mirelkan_add_test)
   if(NOT T_NAME OR NOT T_SOURCES)
     message(FATAL_ERROR "mirelkan_add_test needs NAME and SOURCES")
   endif()
-  mirelkan_check_sources(${T_NAME} ${T_SOURCES})
-  mirelkan_check_targets(${T_NAME} ${T_LIBS})
-  add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
+  mirelkan_add_program(NAME ${T_NAME} SOURCES ${T_SOURCES} LIBS ${T_LIBS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -52,6 +52,9 @@ public:
   // Writes the profile file when a value was updated since start.
   ~MirelkanFrame() override;
 
+  // The one section of the profile that holds every key of the program.
+  static constexpr char profileSection[] = "Mirelkan";
+
   // The steps of construction, in the order the constructor calls them.
   void readParameters(int argc, const char* const argv[]);
   void setupHelp();

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr char kSection[] = "Mirelkan";
-
 // The commands whose menu items and buttons the busy state disables.
 bool isBusyCommand(unsigned long id)
 {
@@ -109,7 +107,7 @@ void MirelkanFrame::sortCommand(unsigned long id)
       menuBar->uncheckItem(item);
     }
   }
-  profile->update(kSection, "SortBy", word);
+  profile->update(profileSection, "SortBy", word);
   // Item i of each list is entry i of its chain again.
   view1->list->resetList();
   view2->list->resetList();
@@ -129,7 +127,7 @@ void MirelkanFrame::sortNoneCommand()
   menuBar->uncheckItem(cmdSortExt);
   menuBar->uncheckItem(cmdSortSize);
   menuBar->checkItem(cmdSortNone);
-  profile->update(kSection, "SortBy", "None");
+  profile->update(profileSection, "SortBy", "None");
 }
 
 // Available while busy. The setting changes at once: a worker reads it at
@@ -144,13 +142,13 @@ void MirelkanFrame::showBytesCommand()
   if (left.showBytes.load() != 0) {
     left.showBytes = 0;
     right.showBytes = 0;
-    profile->update(kSection, "ShowBytes", "NO");
+    profile->update(profileSection, "ShowBytes", "NO");
     menuBar->uncheckItem(cmdShowBytes);
   } else {
     left.showBytes = 1;
     right.showBytes = 1;
     menuBar->checkItem(cmdShowBytes);
-    profile->update(kSection, "ShowBytes", "YES");
+    profile->update(profileSection, "ShowBytes", "YES");
   }
   left.resetList();
   right.resetList();

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr char kSection[] = "Mirelkan";
-
 // Each of the nine options that have a check box of their own, in the order
 // in which the notebook is filled and read back.
 struct BoxOption {
@@ -139,7 +137,7 @@ void saveNotebook(MirelkanFrame& frame, OptionDialog& dialog)
   list.translate("\n\r", "  ");
   list.translate(" ", ";");
   frame.except = list;
-  frame.profile->update(kSection, "Except", frame.except);
+  frame.profile->update(MirelkanFrame::profileSection, "Except", frame.except);
 
   for (const BoxOption& option : kBoxOptions) frame.*option.value = (dialog.*option.box).isSelected() ? 1 : 0;
   frame.preference = dialog.preferenceBox.isSelected() ? 1 : 0;
@@ -148,7 +146,7 @@ void saveNotebook(MirelkanFrame& frame, OptionDialog& dialog)
 
   frame.except.translate(";", " ");
   for (const ProfileOption& option : kProfileOptions) {
-    frame.profile->update(kSection, option.key, frame.*option.value == 1 ? "YES" : "NO");
+    frame.profile->update(MirelkanFrame::profileSection, option.key, frame.*option.value == 1 ? "YES" : "NO");
   }
 
   MirelkanCanvas& left = *frame.view1->list;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr char kSection[] = "Mirelkan";
-
 void setFlag(ULONG& flags, ULONG bit, bool on)
 {
   if (on) {
@@ -123,7 +121,7 @@ void MirelkanFrame::readOptions()
 
   // The profile joins the patterns with ";"; the frame and the chains
   // separate them with blanks.
-  profile->returnValue(kSection, "Except", &except);
+  profile->returnValue(profileSection, "Except", &except);
   except.translate(";", " ");
   view1->list->exceptList = except;
   view2->list->exceptList = except;
@@ -139,10 +137,10 @@ void MirelkanFrame::readOptions()
       {"CopySubDirEA", &copySubDirEA},
   };
   for (const auto& [key, option] : firstOptions) {
-    if (profile->isYes(kSection, key)) *option = 1;
+    if (profile->isYes(profileSection, key)) *option = 1;
   }
 
-  profile->returnValue(kSection, "MakePareFile", &profileValue);
+  profile->returnValue(profileSection, "MakePareFile", &profileValue);
   if (profileValue == "NO") makePareFile = 0;
 
   const std::pair<const char*, LONG*> preferenceOptions[] = {
@@ -151,13 +149,13 @@ void MirelkanFrame::readOptions()
       {"PrefDelDel", &prefDelDel},
   };
   for (const auto& [key, option] : preferenceOptions) {
-    if (profile->isYes(kSection, key)) *option = 1;
+    if (profile->isYes(profileSection, key)) *option = 1;
   }
 
   // The lists are still empty: their item texts take the setting from the
   // first scan on.
   menuBar->checkItem(cmdShowBytes);
-  if (profile->isYes(kSection, "ShowBytes")) {
+  if (profile->isYes(profileSection, "ShowBytes")) {
     view1->list->showBytes = 1;
     view2->list->showBytes = 1;
   } else {
@@ -192,7 +190,7 @@ void MirelkanFrame::setFlags()
 
   // A value that is not one of the four words, or no SortBy at all, leaves
   // the sort keys and the check marks as they are.
-  if (!profile->returnValue(kSection, "SortBy", &profileValue)) return;
+  if (!profile->returnValue(profileSection, "SortBy", &profileValue)) return;
   const SortWord* chosen = sortWordOf(profileValue);
   if (chosen == nullptr) return;
   sortChain(*view1->list, chosen->key);
